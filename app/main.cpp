@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "GameComponents.h"
+#include "platform/PlatformComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         gw::logWarning("Cannot open the log file in ", data);
     }
 
+    gw::registerPlatformComponents();
     registerGameComponents();
     gw::World world(std::make_shared<gw::Settings>(data + "/settings.json"));
     world.catalog().setAssetsDirectory(assets);
