@@ -1,0 +1,15 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "platform/PlatformComponents.h"
+
+#include "platform/core/Reflection.h"
+#include "platform/ui/Text.h"
+
+namespace gw {
+
+void registerPlatformComponents() {
+    auto& r = ComponentRegistry::global();
+    r.add<Text>("Text");
+}
+
+}  // namespace gw
