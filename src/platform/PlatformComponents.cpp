@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PlatformComponents.h"
 
+#include "platform/audio/InputAudioComponents.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Text.h"
 
@@ -10,6 +11,7 @@ namespace gw {
 void registerPlatformComponents() {
     auto& r = ComponentRegistry::global();
     r.add<Text>("Text");
+    registerInputAudioComponents();
 }
 
 }  // namespace gw
