@@ -1,0 +1,41 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+
+namespace gw {
+
+// A UI text: UTF-8, drawn inside its object's UI rectangle.
+class Text : public Component {
+public:
+    using Base = Component;
+    static void describe(TypeBuilder<Text>& t);
+
+    enum class Alignment {
+        TopLeft,
+        Top,
+        TopRight,
+        Left,
+        Center,
+        Right,
+        BottomLeft,
+        Bottom,
+        BottomRight
+    };
+
+    std::string text;
+    float fontSize = 24.0f;  // px at the reference screen height
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    Alignment alignment = Alignment::Center;
+    bool bold = false;
+    bool wrap = true;
+};
+
+std::span<const EnumEntry> enumEntries(Text::Alignment);
+
+}  // namespace gw
