@@ -6,10 +6,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/Layers.h"
 #include "platform/physics/BulletConversions.h"
 #include "platform/physics/BulletObjectTag.h"
 #include "platform/physics/BulletShape.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -22,7 +22,7 @@ PhysicsCollider::PhysicsCollider(PhysicsWorld& world, const ColliderSettings& se
       rotation_(glm::normalize(settings.rotation)),
       trigger_(settings.trigger),
       enabled_(settings.enabled),
-      layer_(std::clamp(settings.layer, 0, kLayerCount - 1)),
+      layer_(std::clamp(settings.layer, 0, Layers::count - 1)),
       userKey_(settings.userKey),
       friction_(std::max(0.0f, settings.friction)),
       restitution_(std::clamp(settings.restitution, 0.0f, 1.0f)) {
@@ -113,7 +113,7 @@ void PhysicsCollider::setTrigger(bool trigger) {
 }
 
 void PhysicsCollider::setLayer(int layer) {
-    layer_ = std::clamp(layer, 0, kLayerCount - 1);
+    layer_ = std::clamp(layer, 0, Layers::count - 1);
 }
 
 void PhysicsCollider::setFriction(float friction) {

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/physics/Layers.h"
+#include "platform/physics/LayerMask.h"
 
 namespace gw {
 

@@ -4,7 +4,7 @@
 
 #include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
 
-#include "platform/physics/Layers.h"
+#include "platform/physics/LayerMask.h"
 
 namespace gw {
 
