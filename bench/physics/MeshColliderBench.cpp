@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Mesh.h"
+#include "platform/physics/BulletShape.h"
 #include "platform/physics/PhysicsCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -38,17 +39,13 @@ void pressPatch(Mesh& mesh, float depth) {
     }
 }
 
-// What a change of shape costs: the whole triangle tree built again.
-void meshColliderRebuild(benchmark::State& state) {
-    PhysicsWorld world;
-    Mesh mesh = groundMesh();
-    PhysicsCollider collider(world, ColliderSettings{.shape = MeshShape{&mesh}});
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(collider.setShape(MeshShape{nullptr}));
-        benchmark::DoNotOptimize(collider.setShape(MeshShape{&mesh}));
-    }
+// What a change of shape costs: the whole triangle tree built from scratch.
+void meshColliderBuild(benchmark::State& state) {
+    const Mesh mesh = groundMesh();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BulletShape::build(MeshShape{&mesh}));
 }
-BENCHMARK(meshColliderRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(meshColliderBuild)->Unit(benchmark::kMicrosecond);
 
 // What a dig costs: the moved vertices taken in and the tree refitted over the patch only.
 void meshColliderPatchRefit(benchmark::State& state) {
@@ -63,5 +60,20 @@ void meshColliderPatchRefit(benchmark::State& state) {
     }
 }
 BENCHMARK(meshColliderPatchRefit)->Unit(benchmark::kMicrosecond);
+
+// The same dig handed back the way ground deformation does it: no mesh, then the mesh.
+void meshColliderNoneThenMesh(benchmark::State& state) {
+    PhysicsWorld world;
+    Mesh mesh = groundMesh();
+    PhysicsCollider collider(world, ColliderSettings{.shape = MeshShape{&mesh}});
+    float depth = 0.5f;
+    for (auto _ : state) {
+        depth = -depth;
+        pressPatch(mesh, depth);
+        benchmark::DoNotOptimize(collider.setShape(MeshShape{nullptr}));
+        benchmark::DoNotOptimize(collider.setShape(MeshShape{&mesh}));
+    }
+}
+BENCHMARK(meshColliderNoneThenMesh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include <BulletCollision/BroadphaseCollision/btQuantizedBvh.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
@@ -20,6 +22,27 @@ namespace {
 
 // Bullet pads convex hulls outward by their margin; keep it small so hulls stay true to size.
 constexpr float kHullMargin = 0.01f;  // m
+
+// Bullet's partial refit updates the subtrees over the edited region but not the nodes above
+// them: queries by box (contacts, unlike rays) then miss the moved triangles. Children follow
+// their parent in the node array, so one backward pass merges every node from its children.
+void refitNodesAboveSubtrees(btQuantizedBvh& tree) {
+    QuantizedNodeArray& nodes = tree.getQuantizedNodeArray();
+    for (int i = nodes.size() - 1; i >= 0; --i) {
+        btQuantizedBvhNode& node = nodes[i];
+        if (node.isLeafNode())
+            continue;
+        const btQuantizedBvhNode& left = nodes[i + 1];
+        const btQuantizedBvhNode& right =
+            nodes[i + 1 + (left.isLeafNode() ? 1 : left.getEscapeIndex())];
+        for (int axis = 0; axis < 3; ++axis) {
+            node.m_quantizedAabbMin[axis] =
+                std::min(left.m_quantizedAabbMin[axis], right.m_quantizedAabbMin[axis]);
+            node.m_quantizedAabbMax[axis] =
+                std::max(left.m_quantizedAabbMax[axis], right.m_quantizedAabbMax[axis]);
+        }
+    }
+}
 
 // Room left around a triangle mesh's bounds for later vertex edits to refit within.
 glm::vec3 treePadding(const glm::vec3& extent) {
@@ -153,6 +176,7 @@ bool BulletShape::refit(const Mesh& mesh) {
     for (std::size_t i = 0; i < vertices_.size(); ++i)
         vertices_[i] = mesh.vertices[i] * meshScale_;
     triangleMesh_->partialRefitTree(bullet::toBt(regionMin), bullet::toBt(regionMax));
+    refitNodesAboveSubtrees(*triangleMesh_->getOptimizedBvh());
     return true;
 }
 

@@ -61,6 +61,21 @@ bool PhysicsCollider::setShape(const ColliderShape& shape, std::string* problem)
         return false;
     }
     const auto* mesh = std::get_if<MeshShape>(&shape);
+    if (mesh && fromMesh_ && mesh->convex == meshSettings_.convex &&
+        mesh->scale == meshSettings_.scale) {
+        if (!mesh->mesh) {
+            // Meshes are often taken away only to come back with their vertices moved: keep
+            // the built tree aside so that it can be refitted rather than built again.
+            std::unique_ptr<BulletShape> shelved = std::move(shape_);
+            refreshPlacement();
+            if (shelved)
+                spare_ = std::move(shelved);
+            return true;
+        }
+        if (refitInPlace(*mesh->mesh))
+            return true;
+    }
+    spare_.reset();
     fromMesh_ = mesh != nullptr;
     if (mesh)
         meshSettings_ = *mesh;
@@ -74,17 +89,51 @@ bool PhysicsCollider::updateMesh(const Mesh& mesh, std::string* problem) {
             *problem = "collider was not built from a mesh";
         return false;
     }
-    if (shape_ && shape_->refit(mesh)) {
+    return setShape(MeshShape{&mesh, meshSettings_.convex, meshSettings_.scale}, problem);
+}
+
+bool PhysicsCollider::refitInPlace(const Mesh& mesh) {
+    if (shape_) {
+        if (!shape_->refit(mesh))
+            return false;
         if (body_ && body_->isPart(*this)) {
             body_->updateChildPose(*this);
+            forgetStaleContacts(body_->bulletBody());
         } else if (objectInWorld_) {
             world_->world_->updateSingleAabb(object_.get());
+            forgetStaleContacts(*object_);
         }
         return true;
     }
-    MeshShape rebuilt = meshSettings_;
-    rebuilt.mesh = &mesh;
-    return setShape(rebuilt, problem);
+    if (!spare_ || !spare_->refit(mesh))
+        return false;
+    shape_ = std::move(spare_);
+    refreshPlacement();
+    return true;
+}
+
+void PhysicsCollider::forgetStaleContacts(btCollisionObject& object) {
+    // Bullet keeps contact points on the surface as it was; bodies resting there would float
+    // above a dent or sink into a mound.
+    wakeTouching(object);
+    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+        world_->world_->getPairCache()->cleanProxyFromPairs(proxy, world_->world_->getDispatcher());
+}
+
+void PhysicsCollider::wakeTouching(btCollisionObject& object) {
+    // Sleeping bodies do not notice ground that appears, goes or moves under them.
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy)
+        return;
+    const btBroadphasePairArray& pairs = world_->world_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& pair = pairs[i];
+        btBroadphaseProxy* other = pair.m_pProxy0 == proxy   ? pair.m_pProxy1
+                                   : pair.m_pProxy1 == proxy ? pair.m_pProxy0
+                                                             : nullptr;
+        if (other)
+            static_cast<btCollisionObject*>(other->m_clientObject)->activate();
+    }
 }
 
 void PhysicsCollider::replaceShape(std::unique_ptr<BulletShape> shape) {
@@ -151,6 +200,8 @@ void PhysicsCollider::setPose(const glm::vec3& position, const glm::quat& rotati
     } else if (objectInWorld_) {
         object_->setWorldTransform(worldTransform());
         world_->world_->updateSingleAabb(object_.get());
+        if (!body_ && !trigger_)
+            wakeTouching(*object_);
     }
 }
 
@@ -195,11 +246,15 @@ void PhysicsCollider::addObject() {
     // that the world never recomputes their bounds.
     object_->forceActivationState(trigger_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     objectInWorld_ = true;
+    if (!trigger_)
+        wakeTouching(*object_);
 }
 
 void PhysicsCollider::removeObject() {
     if (!objectInWorld_)
         return;
+    if (!trigger_)
+        wakeTouching(*object_);
     world_->world_->removeCollisionObject(object_.get());
     objectInWorld_ = false;
 }

@@ -46,7 +46,8 @@ public:
 
     // Replaces the shape; on bad data keeps the old one, says why in `problem` and returns
     // false. A mesh shape without a mesh leaves the collider without a shape: it touches and
-    // is hit by nothing until it gets one.
+    // is hit by nothing until it gets one. A mesh with the same triangles as the one before
+    // (also before such a gap) refits the existing tree instead of building a new one.
     bool setShape(const ColliderShape& shape, std::string* problem = nullptr);
     bool hasShape() const { return shape_ != nullptr; }
     // Takes new vertex positions of the mesh this mesh collider was built from: refits the
@@ -86,6 +87,11 @@ private:
     btTransform worldTransform() const;
     bool ownsObject() const;  // standalone in the world rather than a compound part
     void replaceShape(std::unique_ptr<BulletShape> shape);
+    // Takes the mesh's vertices into the current or the set-aside triangle tree; false when
+    // neither can take them.
+    bool refitInPlace(const Mesh& mesh);
+    void forgetStaleContacts(btCollisionObject& object);
+    void wakeTouching(btCollisionObject& object);
     // Puts the collider where its state says: nowhere, in its body's compound, or standalone.
     void refreshPlacement();
     void addObject();
@@ -97,6 +103,7 @@ private:
     PhysicsWorld* world_;
     ColliderId id_;
     std::unique_ptr<BulletShape> shape_;
+    std::unique_ptr<BulletShape> spare_;  // a mesh's tree kept while the collider has no mesh
     bool fromMesh_ = false;
     MeshShape meshSettings_;  // how the mesh was turned into a shape, for rebuilds
     std::unique_ptr<btCollisionObject> object_;

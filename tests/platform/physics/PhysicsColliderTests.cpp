@@ -73,16 +73,62 @@ TEST_F(MeshColliderTest, MeshChangingSizeOrFarOutOfBoundsIsRebuilt) {
 }
 
 TEST_F(MeshColliderTest, MeshSetToNoneThenToANewMeshIsBuiltFromTheNewShape) {
+    // The way ground deformation hands its edited mesh back: none first, then the mesh.
     ASSERT_TRUE(soil.setShape(MeshShape{nullptr}));
     EXPECT_FALSE(soil.hasShape());
     EXPECT_TRUE(std::isnan(groundHeight(world, 8, 8)));
+    sink(6, 10, 6, 10, 0.5f);
+    ASSERT_TRUE(soil.setShape(MeshShape{&mesh}));
+    EXPECT_NEAR(groundHeight(world, 8, 8), -0.5f, 1e-3f) << "same triangles, moved vertices";
+    EXPECT_NEAR(groundHeight(world, 1, 1), 0.0f, 1e-3f);
 
+    ASSERT_TRUE(soil.setShape(MeshShape{nullptr}));
     Mesh raised = test::gridMesh(4, 1.0f);
     for (glm::vec3& v : raised.vertices)
         v.y = 3.0f;
     ASSERT_TRUE(soil.setShape(MeshShape{&raised}));
-    EXPECT_NEAR(groundHeight(world, 2, 2), 3.0f, 1e-3f);
+    EXPECT_NEAR(groundHeight(world, 2, 2), 3.0f, 1e-3f) << "a different mesh altogether";
     EXPECT_TRUE(std::isnan(groundHeight(world, 8, 8))) << "the old shape is gone";
+}
+
+// A dent under a resting box, handed to the collider either way; the box must drop into it,
+// not rest on contacts left over from the flat surface, and the tree above the edited patch
+// must take in the lower triangles.
+TEST(MeshColliderEdits, BodyRestingOnTheMeshFallsIntoADentMadeUnderIt) {
+    struct Case {
+        const char* way;
+        void (*hand)(PhysicsCollider& soil, const Mesh& mesh);
+    };
+    const Case cases[] = {
+        {"updated",
+         [](PhysicsCollider& soil, const Mesh& mesh) { ASSERT_TRUE(soil.updateMesh(mesh)); }},
+        {"none, then the mesh",
+         [](PhysicsCollider& soil, const Mesh& mesh) {
+             ASSERT_TRUE(soil.setShape(MeshShape{nullptr}));
+             ASSERT_TRUE(soil.setShape(MeshShape{&mesh}));
+         }},
+    };
+    for (const Case& c : cases) {
+        for (int size : {16, 64}) {
+            PhysicsWorld world;
+            Mesh mesh = test::gridMesh(size, 1.0f);
+            PhysicsCollider soil(world, ColliderSettings{.shape = MeshShape{&mesh}});
+            const float middle = static_cast<float>(size / 2);
+            PhysicsBody body(world, BodySettings{.position = {middle, 0.5f, middle}});
+            PhysicsCollider box(world,
+                                ColliderSettings{.shape = BoxShape{{1, 1, 1}}, .body = &body});
+            run(world, 4.0f);
+            ASSERT_TRUE(body.isSleeping());
+
+            for (int z = size / 2 - 4; z <= size / 2 + 4; ++z) {
+                for (int x = size / 2 - 4; x <= size / 2 + 4; ++x)
+                    mesh.vertices[static_cast<std::size_t>(z * (size + 1) + x)].y -= 1.0f;
+            }
+            c.hand(soil, mesh);
+            run(world, 2.0f);
+            EXPECT_NEAR(body.position().y, -0.5f, 0.03f) << c.way << ", " << size << " x " << size;
+        }
+    }
 }
 
 TEST_F(MeshColliderTest, BadMeshDataIsRefusedAndTheOldShapeKept) {
