@@ -4,6 +4,7 @@
 
 #include "platform/audio/InputAudioComponents.h"
 #include "platform/core/Reflection.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/ui/Text.h"
 
 namespace gw {
@@ -12,6 +13,7 @@ void registerPlatformComponents() {
     auto& r = ComponentRegistry::global();
     r.add<Text>("Text");
     registerInputAudioComponents();
+    registerPhysicsComponents();
 }
 
 }  // namespace gw

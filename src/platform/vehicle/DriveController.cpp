@@ -76,8 +76,9 @@ void DriveController::readTrackAxes(float dt) {
     if (command.boost)
         trackInput_.boost = *command.boost;
 
-    if (command.turnDegrees != 0.0f) {
-        PhysicsBody& body = vehicle_.chassis();
+    // A parked (kinematic) machine is placed by whoever holds it, not turned by its tracks.
+    PhysicsBody& body = vehicle_.chassis();
+    if (command.turnDegrees != 0.0f && !body.isKinematic()) {
         const glm::quat turn =
             glm::angleAxis(glm::radians(command.turnDegrees), glm::vec3(0, 1, 0));
         body.setPose(body.position(), body.rotation() * turn);
