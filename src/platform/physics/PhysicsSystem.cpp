@@ -139,38 +139,46 @@ void PhysicsSystem::onTriggerExit(PhysicsCollider& trigger, PhysicsCollider& oth
 
 void PhysicsSystem::onCollisionEnter(const PhysicsCollision& collision) {
     deliverCollision(collision, &Component::onCollisionEnter);
-    deliverCollision(collision.flipped(), &Component::onCollisionEnter);
 }
 
 void PhysicsSystem::onCollisionExit(const PhysicsCollision& collision) {
     deliverCollision(collision, &Component::onCollisionExit);
-    deliverCollision(collision.flipped(), &Component::onCollisionExit);
 }
 
 void PhysicsSystem::deliverTrigger(PhysicsCollider& trigger, PhysicsCollider& other,
                                    TriggerCall call) {
+    // Listeners may destroy either collider: take what is needed before the first call.
     const Ref<Collider> volume = componentOf(trigger);
     const Ref<Collider> visitor = componentOf(other);
+    const bool visitorIsTrigger = other.isTrigger();
     if (!volume || !visitor)
         return;
     tell(listenersOf(*volume), visitor, [&](Component& c) { (c.*call)(*visitor); });
     // Two trigger volumes get an event each way; each side hears of it through its own.
-    if (!other.isTrigger() && visitor && volume)
+    if (!visitorIsTrigger && volume && visitor)
         tell(listenersOf(*visitor), volume, [&](Component& c) { (c.*call)(*volume); });
 }
 
 void PhysicsSystem::deliverCollision(const PhysicsCollision& collision, CollisionCall call) {
-    const Ref<Collider> self = componentOf(*collision.collider);
-    const Ref<Collider> other = componentOf(*collision.other);
-    if (!self || !other)
-        return;
-    Collision heard;
-    heard.collider = other.get();
-    heard.thisCollider = self.get();
-    heard.rigidbody = other->attachedRigidbody();
-    heard.relativeVelocity = collision.relativeVelocity;
-    heard.contacts = collision.contacts;
-    tell(listenersOf(*self), other, [&](Component& c) { (c.*call)(heard); });
+    const Ref<Collider> first = componentOf(*collision.collider);
+    const Ref<Collider> second = componentOf(*collision.other);
+    const PhysicsCollision seenBySecond = collision.flipped();
+    auto tellSide = [&](const Ref<Collider>& self, const Ref<Collider>& other,
+                        const PhysicsCollision& seen) {
+        if (!self || !other)
+            return;
+        tell(listenersOf(*self), other, [&](Component& c) {
+            Collision heard;
+            heard.collider = other.get();
+            heard.thisCollider = self.get();
+            heard.rigidbody = other->attachedRigidbody();
+            heard.relativeVelocity = seen.relativeVelocity;
+            heard.contacts = seen.contacts;
+            (c.*call)(heard);
+        });
+    };
+    tellSide(first, second, collision);
+    tellSide(second, first, seenBySecond);
 }
 
 }  // namespace gw

@@ -157,6 +157,9 @@ struct Eater : Component {
     using Base = Component;
     static void describe(TypeBuilder<Eater>&) {}
     void onTriggerEnter(Collider& other) override { world().destroyNow(other.object()); }
+    void onCollisionEnter(const Collision& collision) override {
+        world().destroyNow(collision.object());
+    }
 };
 
 TEST_F(PhysicsSystemTest, ListenersMayDestroyWhatTheyHear) {
@@ -171,6 +174,19 @@ TEST_F(PhysicsSystemTest, ListenersMayDestroyWhatTheyHear) {
     w.run(0.5f);
     EXPECT_EQ(w->findObject("Food"), nullptr);
     EXPECT_EQ(ContactListener::journal(), (Lines{})) << "Eater runs first and the food is gone";
+}
+
+TEST_F(PhysicsSystemTest, CollisionListenersMayDestroyWhatHitThem) {
+    ComponentRegistry::global().add<Eater>("Eater");
+    w.load(R"({"objects": [
+        {"name": "Crusher", "position": [0, -1, 0], "components": [
+            {"type": "BoxCollider", "fields": {"size": [20, 2, 20]}}, {"type": "Eater"},
+            {"type": "ContactListener"}]},
+        {"name": "Crate", "position": [0, 2, 0], "components": [
+            {"type": "Rigidbody"}, {"type": "BoxCollider"}, {"type": "ContactListener"}]}]})");
+    w.run(1.5f);
+    EXPECT_EQ(w->findObject("Crate"), nullptr);
+    EXPECT_EQ(ContactListener::journal(), (Lines{}));
 }
 
 }  // namespace
