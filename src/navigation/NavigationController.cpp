@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "navigation/RouteIndex.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -40,15 +41,18 @@ void NavigationController::describe(gw::TypeBuilder<NavigationController>& t) {
 
 WayPointList NavigationController::GetLongPathFromAToB(WayPoint* a, WayPoint* b) {
     ResetCheckPointsArrays();
+    WayPointList route;
+    if (!CanSearch(a, b))
+        return route;
+    const RouteIndex index(paths->paths);
     WayPointList ignoredPoints;
     WayPointList correctPathPoints;
-    const WayPointList keys = GetShortPathFormAToB(a, b, ignoredPoints, correctPathPoints);
-    WayPointList route;
+    const WayPointList keys = Search(index, a, b, ignoredPoints, correctPathPoints);
     if (keys.size() < 2)
         return route;
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
         route.push_back(keys[i]);
-        if (const Path* path = OrientPathFrom(keys[i].get(), keys[i + 1].get())) {
+        if (const Path* path = OrientPathFrom(index, keys[i].get(), keys[i + 1].get())) {
             for (const gw::Ref<WayPoint>& point : path->waypoints) {
                 if (point)
                     route.push_back(point);
@@ -71,48 +75,12 @@ WayPointList NavigationController::GetShortPathFormAToB(WayPoint* a, WayPoint* b
                                                         WayPointList& correctPathPoints) {
     if (!CanSearch(a, b))
         return correctPathPoints;
-    WayPoint* current = a;
-    if (correctPathPoints.empty())
-        correctPathPoints.emplace_back(current);
-    for (;;) {
-        const WayPointList candidates = FindAllAlowedPoints(
-            FindAllPointsInPaths(current, paths->paths), ignoredPoints, correctPathPoints);
-        if (candidates.empty()) {
-            ignoredPoints.emplace_back(current);
-            current->weight = 0.0f;
-            std::erase(correctPathPoints, current);
-            if (correctPathPoints.empty()) {
-                LogNoRoute(gw::concat("No connection from key point ", quoted(*a), " to key point ",
-                                      quoted(*b), " in paths map ", quoted(*paths)));
-                return correctPathPoints;
-            }
-            current = correctPathPoints.back().get();
-            continue;
-        }
-        if (contains(candidates, b)) {
-            correctPathPoints.emplace_back(b);
-            ResetWeight();
-            return correctPathPoints;
-        }
-        FindWeight(candidates, b);
-        current = FindPointWithLowerestWeight(candidates);
-        correctPathPoints.emplace_back(current);
-    }
+    return Search(RouteIndex(paths->paths), a, b, ignoredPoints, correctPathPoints);
 }
 
 WayPointList NavigationController::FindAllPointsInPaths(
     const WayPoint* a, const std::vector<gw::Ref<Path>>& paths) const {
-    WayPointList neighbours;
-    for (const gw::Ref<Path>& ref : paths) {
-        const Path* path = ref.get();
-        if (!path || !path->HasBothKeyPoints())
-            continue;
-        if (path->startKeyPoint.get() == a)
-            neighbours.emplace_back(path->finishKeyPoint.get());
-        else if (path->finishKeyPoint.get() == a)
-            neighbours.emplace_back(path->startKeyPoint.get());
-    }
-    return neighbours;
+    return Neighbours(RouteIndex(paths), a);
 }
 
 WayPointList NavigationController::FindAllAlowedPoints(const WayPointList& allPoints,
@@ -150,7 +118,9 @@ void NavigationController::ResetWeight() {
 }
 
 WayPointList* NavigationController::FindPathWithPoints(WayPoint* a, WayPoint* b) {
-    Path* path = OrientPathFrom(a, b);
+    if (!paths)
+        return nullptr;
+    Path* path = OrientPathFrom(RouteIndex(paths->paths), a, b);
     return path ? &path->waypoints : nullptr;
 }
 
@@ -210,22 +180,51 @@ std::vector<gw::Ref<Path>> NavigationController::FindPathsWithPoint(const WayPoi
     return found;
 }
 
-Path* NavigationController::OrientPathFrom(const WayPoint* from, const WayPoint* to) {
-    if (!paths)
-        return nullptr;
-    for (const gw::Ref<Path>& ref : paths->paths) {
-        Path* path = ref.get();
-        if (!path || !path->HasBothKeyPoints())
+WayPointList NavigationController::Search(const RouteIndex& index, WayPoint* a, WayPoint* b,
+                                          WayPointList& ignoredPoints,
+                                          WayPointList& correctPathPoints) {
+    WayPoint* current = a;
+    if (correctPathPoints.empty())
+        correctPathPoints.emplace_back(current);
+    for (;;) {
+        const WayPointList candidates =
+            FindAllAlowedPoints(Neighbours(index, current), ignoredPoints, correctPathPoints);
+        if (candidates.empty()) {
+            ignoredPoints.emplace_back(current);
+            current->weight = 0.0f;
+            std::erase(correctPathPoints, current);
+            if (correctPathPoints.empty()) {
+                LogNoRoute(gw::concat("No connection from key point ", quoted(*a), " to key point ",
+                                      quoted(*b), " in paths map ", quoted(*paths)));
+                return correctPathPoints;
+            }
+            current = correctPathPoints.back().get();
             continue;
-        const WayPoint* start = path->startKeyPoint.get();
-        const WayPoint* finish = path->finishKeyPoint.get();
-        if (start == from && finish == to) {
-            path->SetReversed(false);
-            return path;
         }
-        if (start == to && finish == from) {
-            path->SetReversed(true);
-            return path;
+        if (contains(candidates, b)) {
+            correctPathPoints.emplace_back(b);
+            ResetWeight();
+            return correctPathPoints;
+        }
+        FindWeight(candidates, b);
+        current = FindPointWithLowerestWeight(candidates);
+        correctPathPoints.emplace_back(current);
+    }
+}
+
+WayPointList NavigationController::Neighbours(const RouteIndex& index, const WayPoint* point) {
+    WayPointList neighbours;
+    for (const RouteIndex::Link& link : index.links(point))
+        neighbours.emplace_back(link.neighbour);
+    return neighbours;
+}
+
+Path* NavigationController::OrientPathFrom(const RouteIndex& index, const WayPoint* from,
+                                           const WayPoint* to) {
+    for (const RouteIndex::Link& link : index.links(from)) {
+        if (link.neighbour == to) {
+            link.path->SetReversed(!link.fromStart);
+            return link.path;
         }
     }
     return nullptr;

@@ -11,6 +11,8 @@
 
 namespace Construction {
 
+class RouteIndex;
+
 // Finds routes over the level's graph: a greedy search over key points (the short path),
 // expanded into every point the driver passes (the long path). Ties go to the earlier path of
 // the paths map.
@@ -64,8 +66,11 @@ public:
     std::vector<gw::Ref<Path>> FindPathsWithPoint(const WayPoint* wp) const;
 
 private:
+    WayPointList Search(const RouteIndex& index, WayPoint* a, WayPoint* b,
+                        WayPointList& ignoredPoints, WayPointList& correctPathPoints);
+    static WayPointList Neighbours(const RouteIndex& index, const WayPoint* point);
     // The first path joining the two points, turned to run from `from` to `to`.
-    Path* OrientPathFrom(const WayPoint* from, const WayPoint* to);
+    static Path* OrientPathFrom(const RouteIndex& index, const WayPoint* from, const WayPoint* to);
     // Logs why no route from a to b can be searched for; true when one can.
     bool CanSearch(const WayPoint* a, const WayPoint* b) const;
     bool IsOnAnyPath(const WayPoint* point) const;
