@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "navigation/NavigationController.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -177,40 +178,42 @@ TEST(NavigationRoute, UnconnectedKeyPointsGiveAnEmptyRouteAndANamedError) {
 }
 
 TEST(NavigationRoute, BadRouteRequestsAreLoggedAndGiveNoRoute) {
+    // The graph: A -- B, and Z on no path. Each case spoils the request from A to B.
+    struct Request {
+        WayPoint* from;
+        WayPoint* to;
+    };
     struct Case {
         const char* name;
+        std::function<void(RouteGraph&, Request&)> spoil;
         const char* error;
     };
     const Case cases[] = {
-        {"no goal", "A route request to \"Navigation\" lacks its goal key point"},
-        {"no start", "A route request to \"Navigation\" lacks its start key point"},
-        {"no paths map", "Navigation controller \"Navigation\" has no paths map"},
-        {"goal is start", "A route from key point \"A\" to itself"},
-        {"goal on no path", "Key point \"Z\" is on no path of paths map \"Graph\""},
+        {"no goal", [](RouteGraph&, Request& r) { r.to = nullptr; },
+         "A route request to \"Navigation\" lacks its goal key point"},
+        {"no start", [](RouteGraph&, Request& r) { r.from = nullptr; },
+         "A route request to \"Navigation\" lacks its start key point"},
+        {"no paths map", [](RouteGraph& g, Request&) { g.nav.paths = nullptr; },
+         "Navigation controller \"Navigation\" has no paths map"},
+        {"goal is start", [](RouteGraph&, Request& r) { r.to = r.from; },
+         "A route from key point \"A\" to itself"},
+        {"goal on no path",
+         [](RouteGraph& g, Request& r) {
+             r.to = &g.key("Z", {0, 0, 20});
+         },
+         "Key point \"Z\" is on no path of paths map \"Graph\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RouteGraph g;
         auto& a = g.key("A", {0, 0, 0});
         auto& b = g.key("B", {0, 0, 10});
-        auto& z = g.key("Z", {0, 0, 20});
         g.path(a, b);
-        WayPoint* from = &a;
-        WayPoint* to = &b;
-        const std::string name = c.name;
-        if (name == "no goal")
-            to = nullptr;
-        else if (name == "no start")
-            from = nullptr;
-        else if (name == "no paths map")
-            g.nav.paths = nullptr;
-        else if (name == "goal is start")
-            to = &a;
-        else
-            to = &z;
+        Request request{&a, &b};
+        c.spoil(g, request);
         LogCapture log;
 
-        EXPECT_THAT(g.nav.GetLongPathFromAToB(from, to), IsEmpty());
+        EXPECT_THAT(g.nav.GetLongPathFromAToB(request.from, request.to), IsEmpty());
         EXPECT_TRUE(log.contains(LogLevel::Error, c.error));
         EXPECT_TRUE(log.contains(LogLevel::Error, kNoRoute));
     }
