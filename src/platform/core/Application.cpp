@@ -55,12 +55,18 @@ void Application::setIdentifier(std::string identifier) {
     identifierStorage() = std::move(identifier);
 }
 
-bool Application::isDevelopmentBuild() {
+namespace {
+bool& developmentFlag() {
 #ifdef GW_DEVELOPMENT_BUILD
-    return true;
+    static bool flag = true;
 #else
-    return false;
+    static bool flag = false;
 #endif
+    return flag;
 }
+}  // namespace
+
+bool Application::isDevelopmentBuild() { return developmentFlag(); }
+void Application::setDevelopmentBuild(bool development) { developmentFlag() = development; }
 
 }  // namespace gw

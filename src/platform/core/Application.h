@@ -21,7 +21,9 @@ public:
     static const std::string& identifier();
     static void setIdentifier(std::string identifier);
 
+    // Set by the build (GW_DEVELOPMENT_BUILD); tests may override it to see release behaviour.
     static bool isDevelopmentBuild();
+    static void setDevelopmentBuild(bool development);
 };
 
 }  // namespace gw

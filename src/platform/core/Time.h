@@ -14,7 +14,7 @@ struct Time {
     float maximumDeltaTime = 0.1f;   // s of real time one frame may advance at most
     double unscaledTime = 0.0;       // s of real time since the world started
     float unscaledDeltaTime = 0.0f;  // s
-    std::uint64_t frameCount = 0;
+    std::uint64_t frameCount = 0;    // frames begun so far; the running frame's number
     std::uint64_t physicsStepCount = 0;
 };
 

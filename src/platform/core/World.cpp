@@ -373,6 +373,7 @@ void World::setPhysics(std::unique_ptr<PhysicsSimulation> physics) {
 
 void World::frame(float realDeltaSeconds) {
     makeCurrent();
+    ++time_.frameCount;
     const float real = std::clamp(realDeltaSeconds, 0.0f, time_.maximumDeltaTime);
     const float dt = real * time_.timeScale;
     time_.unscaledDeltaTime = real;
