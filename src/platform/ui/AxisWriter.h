@@ -14,8 +14,8 @@ class Component;
 // stick letting go never cancels a key or another control that pushes the same axis.
 class AxisWriter {
 public:
-    // An empty axis name writes nothing. Without an InputAxes service in the owner's world it
-    // writes nothing and says so once.
+    // An empty axis name writes nothing; so does a world without an input service (which
+    // then has no pointers to drive the widget either).
     void write(const Component& owner, std::string_view axis, float value);
     // Withdraws every value written, so the axes read as the other feeders make them (0 alone).
     void release(const Component& owner);
@@ -25,7 +25,6 @@ private:
 
     InputAxes* axes_ = nullptr;
     InputFeederId feeder_;
-    bool warned_ = false;
 };
 
 }  // namespace gw

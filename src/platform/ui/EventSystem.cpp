@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/input/PointerState.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/UIFrame.h"
 #include "platform/ui/UIRegistry.h"
@@ -56,12 +56,12 @@ void EventSystem::onDisable() {
 void EventSystem::onFrame() {
     if (UIRegistry::of(world()).primaryEventSystem() != this)
         return;
-    const PointerState* input = world().service<PointerState>();
+    InputSystem* input = world().service<InputSystem>();
     if (!input)
         return;
     std::vector<Sample> samples;
-    readTouches(*input, samples);
-    readMouse(*input, samples);
+    readTouches(input->pointer(), samples);
+    readMouse(input->pointer(), samples);
     if (samples.empty())
         return;
     const glm::vec2 screenSize = Display::sizeOf(world());

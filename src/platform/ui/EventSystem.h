@@ -17,15 +17,15 @@ class PointerState;
 class UIFrame;
 class Widget;
 
-// Takes the world's pointer input (the PointerState service) every frame and sends it to the
-// widgets of all enabled canvases. Each finger is a pointer of its own, the mouse another when
-// no finger is down. A press goes to the widget of the front-most raycast-target image under
+// Takes the world's pointer input (the InputSystem service's pointer state) every frame and sends
+// it to the widgets of all enabled canvases. Each finger is a pointer of its own, the mouse another
+// when no finger is down. A press goes to the widget of the front-most raycast-target image under
 // the pointer (the image's object or its nearest ancestor with an enabled widget); that widget
 // then gets the pointer's moves every frame and its release, wherever the pointer goes.
 //
-// One per scene: while one is enabled, others wait (with a warning) until it goes away. The
-// pointer state is fed and started anew by the window before the frame; widgets that write
-// axes do so during this component's frame step, so a scene lists its event system first.
+// One per scene: while one is enabled, others wait (with a warning) until it goes away. The app
+// feeds the input service before the world's frame; widgets write their axes during this
+// component's frame step, so a scene lists its event system first for same-frame axes.
 class EventSystem : public Component {
 public:
     using Base = Component;

@@ -9,8 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/ActionList.h"
-#include "platform/input/InputAxes.h"
-#include "platform/input/PointerState.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/EventSystem.h"
@@ -50,15 +49,14 @@ public:
     Ref<SceneObject> toHide;
 };
 
-// A headless world with a display, pointer input and input axes, and helpers that build UI in
+// A headless world with a display and an input service, and helpers that build UI in
 // code. Feed the pointer, then step(): the frame sees what the pointer did since the last one.
 class UITestWorld : public ::testing::Test {
 protected:
     UITestWorld() {
         ComponentRegistry::global().add<UIRecorder>("UIRecorder");
         w->setService(display);
-        w->setService(pointer);
-        w->setService(axes);
+        w->setService(input);
         w.spawn("EventSystem").addComponent<EventSystem>();
         recorder = &w.spawn("Recorder").addComponent<UIRecorder>();
     }
@@ -66,7 +64,7 @@ protected:
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             w.frame();
-            pointer->beginFrame();
+            input->beginFrame();
         }
     }
     void setScreen(glm::vec2 size) { display->setSize(size); }
@@ -103,8 +101,10 @@ protected:
 
     TestWorld w;
     std::shared_ptr<Display> display = std::make_shared<Display>(glm::vec2(1280.0f, 720.0f));
-    std::shared_ptr<PointerState> pointer = std::make_shared<PointerState>();
-    std::shared_ptr<InputAxes> axes = std::make_shared<InputAxes>();
+    std::shared_ptr<InputSystem> input =
+        std::make_shared<InputSystem>(InputBindings{}, glm::vec2(1280.0f, 720.0f));
+    PointerState* pointer = &input->pointer();
+    InputAxes* axes = &input->axes();
     UIRecorder* recorder = nullptr;
 };
 

@@ -101,22 +101,12 @@ TEST_F(StickTest, LettingGoLeavesOtherFeedersOfTheSameAxis) {
     EXPECT_FLOAT_EQ(axes->axis("ExcavatorMovingHorizontal"), -0.25f);
 }
 
-TEST_F(StickTest, WithoutInputAxesSaysSoOnce) {
-    w->setService(std::shared_ptr<InputAxes>());
-    LogCapture log;
-    for (int i = 0; i < 3; ++i) {
-        pointer->touchDown(1, {390, 400});
-        step();
-        pointer->touchUp(1, {390, 400});
-        step();
-    }
-    int errors = 0;
-    for (const LogLine& line : log.lines())
-        errors += line.level == LogLevel::Error ? 1 : 0;
-    EXPECT_EQ(errors, 1);
-    EXPECT_TRUE(log.contains(LogLevel::Error,
-                             "Stick on \"Canvas/Stick\": the world has no "
-                             "InputAxes service"));
+TEST_F(StickTest, WithoutAnInputServiceWritesNothing) {
+    w->setService(std::shared_ptr<InputSystem>());
+    const PointerEvent at{1, {390, 400}, {0, 0}, display->size(), true};
+    ASSERT_TRUE(stick->press(at));
+    stick->release(at);
+    EXPECT_FLOAT_EQ(axes->axis("ExcavatorMovingHorizontal"), 0.0f);
 }
 
 }  // namespace

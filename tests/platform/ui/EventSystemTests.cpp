@@ -131,8 +131,8 @@ TEST_F(EventSystemTest, OnlyOneTakesThePointerInput) {
     EXPECT_EQ(recorder->calls.size(), 2u) << "the waiting one took over";
 }
 
-TEST_F(EventSystemTest, WithoutPointerInputNothingHappens) {
-    w->setService(std::shared_ptr<PointerState>());
+TEST_F(EventSystemTest, WithoutAnInputServiceNothingHappens) {
+    w->setService(std::shared_ptr<InputSystem>());
     step(2);
     EXPECT_TRUE(recorder->calls.empty());
 }
