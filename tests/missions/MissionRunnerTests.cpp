@@ -156,6 +156,23 @@ TEST_F(Runner, TaskEventsRunTheirAuthoredCallsAndCanLoseTheMission) {
     EXPECT_EQ(running()->currentTaskId, 2) << "losing leaves the mission as it was";
 }
 
+TEST_F(Runner, ATaskCompletedWhileItStartsStepsOnAfterItsStart) {
+    // A's start events make its one progress step at once.
+    start(R"([{"id": "m0", "name": "Mission0",
+        "components": [{"type": "MultiMission", "fields": {"startPosition": "start"}}],
+        "children": [
+            {"id": "a", "name": "A", "components": [{"type": "Task", "fields": {"repeatAmount": 1}},
+                {"type": "TaskEvents", "fields": {"startEvents": [
+                    {"target": "a", "component": "Task", "operation": "Progress"},
+                    {"target": "lorry", "component": "Witness", "operation": "Hear", "argument": "A started"}]}}]},
+            {"name": "B", "components": [{"type": "CountedTask"}]}]}])");
+    EXPECT_THAT(journalOf({"A ", "Init", "Interstitial"}),
+                ElementsAre("Interstitial", "A started", "Init B"))
+        << "one mission start; B starts after A's start is over";
+    EXPECT_EQ(running()->currentTask.get(), &task("B"));
+    EXPECT_EQ(running()->currentTaskId, 2);
+}
+
 TEST_F(Runner, ContentActivatorPreloadsStoragesAndClearsThemWhenTheTaskEnds) {
     const char* content = R"([{"id": "m0", "name": "Mission0",
         "components": [{"type": "MultiMission", "fields": {"startPosition": "start"}}],
