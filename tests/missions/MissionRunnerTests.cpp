@@ -71,6 +71,17 @@ TEST_F(Runner, EndingOnAReachTaskSwitchesTheArrowOffBeforeTheVictoryScreen) {
         << "once for the reach task through the registry, once by the victory";
 }
 
+TEST_F(Runner, WithoutArrowOrAdvertisingManagerTheMissionStillRuns) {
+    start(threeTasks);
+    w->destroyNow(*w->findObject("Arrow"));
+    w->destroyNow(*w->findObject("AdsManager"));
+    missions_test::journal().clear();
+    for (const char* name : {"A", "B", "C"})
+        progress(name);
+    EXPECT_THAT(journalOf({"OffArrow", "Interstitial"}), ElementsAre());
+    EXPECT_EQ(activeScreen(), "Victory");
+}
+
 // A needs three steps (an authored count: the base task's Init leaves it), B none.
 constexpr const char* countedByScene = R"([{"id": "m0", "name": "Mission0",
     "components": [{"type": "MultiMission", "fields": {"startPosition": "start"}}],
