@@ -10,6 +10,7 @@
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenStart.h"
 #include "framework/screens/ScreenVictory.h"
+#include "missions/MissionComponents.h"
 #include "navigation/NavigationComponents.h"
 #include "platform/core/Reflection.h"
 #include "vehicles/InputController.h"
@@ -39,4 +40,5 @@ void registerGameComponents() {
     r.add<VehicleControl>("VehicleControl");
 
     registerNavigationComponents();
+    registerMissionComponents();
 }
