@@ -5,6 +5,7 @@
 #include "framework/menus/MenuManager.h"
 #include "framework/menus/MissionButton.h"
 #include "framework/menus/MissionButtonCar.h"
+#include "framework/screens/ScreenChapters.h"
 #include "framework/screens/ScreenMissionSelect.h"
 #include "platform/core/Reflection.h"
 #include "services/VT_Notifications.h"
@@ -16,5 +17,6 @@ void registerMenuComponents() {
     r.add<MenuManager>("MenuManager");
     r.add<MissionButton>("MissionButton");
     r.add<MissionButtonCar>("MissionButtonCar");
+    r.add<ScreenChapters>("ScreenChapters");
     r.add<ScreenMissionSelect>("ScreenMissionSelect");
 }
