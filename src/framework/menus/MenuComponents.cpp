@@ -5,6 +5,7 @@
 #include "framework/menus/MenuManager.h"
 #include "framework/menus/MissionButton.h"
 #include "framework/menus/MissionButtonCar.h"
+#include "framework/menus/RenameMissions.h"
 #include "framework/screens/ScreenChapters.h"
 #include "framework/screens/ScreenMissionSelect.h"
 #include "platform/core/Reflection.h"
@@ -15,6 +16,7 @@ void registerMenuComponents() {
     auto& r = gw::ComponentRegistry::global();
     r.add<VT_Notifications>("VT_Notifications");
     r.add<MenuManager>("MenuManager");
+    r.add<RenameMissions>("RenameMissions");
     r.add<MissionButton>("MissionButton");
     r.add<MissionButtonCar>("MissionButtonCar");
     r.add<ScreenChapters>("ScreenChapters");
