@@ -26,16 +26,20 @@ void Mesh::recalculateNormals() {
 }
 
 glm::vec3 Mesh::boundsMin() const {
-    if (vertices.empty()) return glm::vec3(0.0f);
+    if (vertices.empty())
+        return glm::vec3(0.0f);
     glm::vec3 m(std::numeric_limits<float>::max());
-    for (const glm::vec3& v : vertices) m = glm::min(m, v);
+    for (const glm::vec3& v : vertices)
+        m = glm::min(m, v);
     return m;
 }
 
 glm::vec3 Mesh::boundsMax() const {
-    if (vertices.empty()) return glm::vec3(0.0f);
+    if (vertices.empty())
+        return glm::vec3(0.0f);
     glm::vec3 m(std::numeric_limits<float>::lowest());
-    for (const glm::vec3& v : vertices) m = glm::max(m, v);
+    for (const glm::vec3& v : vertices)
+        m = glm::max(m, v);
     return m;
 }
 

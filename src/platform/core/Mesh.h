@@ -13,10 +13,10 @@ namespace gw {
 // arrays calls markChanged() so that GPU buffers and colliders know to rebuild or refit.
 class Mesh {
 public:
-    std::vector<glm::vec3> vertices;  // metres, in the owning node's local space
-    std::vector<glm::vec3> normals;   // unit length, one per vertex (may be empty)
-    std::vector<glm::vec2> uvs;       // texture coordinates, one per vertex (may be empty)
-    std::vector<glm::vec4> colors;    // linear RGBA 0..1, one per vertex (may be empty)
+    std::vector<glm::vec3> vertices;       // metres, in the owning node's local space
+    std::vector<glm::vec3> normals;        // unit length, one per vertex (may be empty)
+    std::vector<glm::vec2> uvs;            // texture coordinates, one per vertex (may be empty)
+    std::vector<glm::vec4> colors;         // linear RGBA 0..1, one per vertex (may be empty)
     std::vector<std::uint32_t> triangles;  // three vertex indices per triangle
 
     void markChanged() { ++version_; }

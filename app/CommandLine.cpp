@@ -1,0 +1,75 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "CommandLine.h"
+
+#include <charconv>
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--scene") {
+            auto v = value("a scene name");
+            if (!v)
+                return std::nullopt;
+            cl.scene = *v;
+        } else if (a == "--frames") {
+            auto v = value("a number of frames");
+            if (!v)
+                return std::nullopt;
+            int n = 0;
+            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (ec != std::errc() || end != v->data() + v->size() || n < 0) {
+                error = "--frames needs a whole number of frames, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            cl.frames = n;
+        } else if (a == "--log-level") {
+            auto v = value("info, warning or error");
+            if (!v)
+                return std::nullopt;
+            if (!gw::Log::parseLevel(*v, cl.logLevel)) {
+                error = "--log-level must be info, warning or error, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            auto v = value("a folder");
+            if (!v)
+                return std::nullopt;
+            cl.dataDirectory = *v;
+        } else if (a == "--assets") {
+            auto v = value("a folder");
+            if (!v)
+                return std::nullopt;
+            cl.assetsDirectory = *v;
+        } else {
+            error = "unknown option \"" + a + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+const char* commandLineHelp() {
+    return "usage: groundworks [options]\n"
+           "  --headless          run without a window at a fixed frame time (1/60 s)\n"
+           "  --scene NAME        the scene to start (default Menu)\n"
+           "  --frames N          stop after N frames\n"
+           "  --log-level LEVEL   info, warning or error (default info)\n"
+           "  --data-dir DIR      where settings and the log are kept\n"
+           "                      (default $XDG_DATA_HOME/groundworks)\n"
+           "  --assets DIR        the assets folder (default: found next to the program)\n"
+           "  --help              this text\n";
+}

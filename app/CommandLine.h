@@ -1,0 +1,25 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+// What the player or a script asked for on the command line.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::string scene = "Menu";
+    int frames = -1;  // -1: run until the window closes
+    gw::LogLevel logLevel = gw::LogLevel::Info;
+    std::string dataDirectory;    // empty: the user's data folder
+    std::string assetsDirectory;  // empty: found next to the executable
+};
+
+// Parses argv; on a mistake returns nothing and fills `error`.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
+const char* commandLineHelp();

@@ -1,0 +1,44 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "GameComponents.h"
+
+#include "framework/progress/DataController.h"
+#include "framework/registry/MainController.h"
+#include "framework/screens/GUIController.h"
+#include "framework/screens/ScreenLoading.h"
+#include "framework/screens/ScreenLookAt.h"
+#include "framework/screens/ScreenLose.h"
+#include "framework/screens/ScreenStart.h"
+#include "framework/screens/ScreenVictory.h"
+#include "missions/MissionComponents.h"
+#include "navigation/NavigationComponents.h"
+#include "platform/core/Reflection.h"
+#include "vehicles/InputController.h"
+#include "vehicles/PlayerController.h"
+#include "vehicles/Vehicle.h"
+#include "vehicles/VehicleControl.h"
+
+void registerGameComponents() {
+    using namespace Construction;
+    auto& r = gw::ComponentRegistry::global();
+    r.add<MainController>("MainController");
+    r.add<Controller>("Controller");
+    r.add<DataController>("DataController");
+    r.add<GUIController>("GUIController");
+    r.add<InputController>("InputController");
+    r.add<PlayerController>("PlayerController");
+
+    r.add<Screen>("Screen");
+    r.add<ScreenControl>("ScreenControl");
+    r.add<ScreenStart>("ScreenStart");
+    r.add<ScreenLoading>("ScreenLoading");
+    r.add<ScreenLookAt>("ScreenLookAt");
+    r.add<ScreenVictory>("ScreenVictory");
+    r.add<ScreenLose>("ScreenLose");
+
+    r.add<Vehicle>("Vehicle");
+    r.add<VehicleControl>("VehicleControl");
+
+    registerNavigationComponents();
+    registerMissionComponents();
+}

@@ -1,0 +1,29 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+
+#include "framework/screens/Screen.h"
+#include "vehicles/CarType.h"
+
+namespace Construction {
+
+class VehicleControl;
+
+// The control screen of one vehicle kind in one mode.
+class ScreenControl : public Screen {
+public:
+    using Base = Screen;
+    static void describe(gw::TypeBuilder<ScreenControl>& t);
+
+    enum class DrivingMode : int { DRIVEMODE = 0, WORKMODE = 1 };
+
+    CarType type = CarType::Track;
+    gw::Ref<VehicleControl> control;  // authored; not read
+    DrivingMode ScreenMode = DrivingMode::DRIVEMODE;
+};
+
+std::span<const gw::EnumEntry> enumEntries(ScreenControl::DrivingMode);
+
+}  // namespace Construction

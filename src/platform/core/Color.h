@@ -1,0 +1,17 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace gw {
+
+// Linear RGBA, each 0..1.
+struct Color {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+}  // namespace gw

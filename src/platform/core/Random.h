@@ -1,0 +1,25 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace gw {
+
+// The world's random numbers: a fixed generator, so a seed replays a run exactly.
+class Random {
+public:
+    explicit Random(std::uint32_t seed = 12345u) : engine_(seed) {}
+    void seed(std::uint32_t seed) { engine_.seed(seed); }
+    // [min, max] for floats.
+    float range(float min, float max);
+    // [min, max) for integers, like an index range; min when the range is empty.
+    int range(int min, int max);
+    float value() { return range(0.0f, 1.0f); }
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace gw

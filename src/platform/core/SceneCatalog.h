@@ -1,0 +1,31 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+// Where scene files and other assets are: scene names map to files, ignoring letter case.
+class SceneCatalog {
+public:
+    void setAssetsDirectory(std::string directory);
+    const std::string& assetsDirectory() const { return assets_; }
+    // Adds every scenes/*.json of the assets directory under its file name without extension.
+    void scanScenes();
+    void addScene(std::string_view name, std::string path);
+    std::optional<std::string> findScene(std::string_view name) const;
+    // An asset path relative to the assets directory (absolute paths pass through).
+    std::string resolve(std::string_view relativePath) const;
+
+private:
+    std::string assets_;
+    std::map<std::string, std::string> scenes_;  // lower-case name -> file
+};
+
+std::string toLower(std::string_view text);
+
+}  // namespace gw

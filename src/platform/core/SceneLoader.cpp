@@ -1,0 +1,357 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "platform/core/SceneLoader.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/core/Layers.h"
+#include "platform/core/SceneObject.h"
+
+namespace gw {
+
+namespace {
+// A load error with file, object path and field already in its text.
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int maxPrefabDepth = 16;
+
+[[noreturn]] void fail(const std::string& file, const std::string& where, const std::string& what) {
+    throw SceneError(file + ": " + where + ": " + what);
+}
+
+std::string objectWhere(const SceneObject& o) {
+    return "object \"" + o.path() + "\"";
+}
+
+glm::vec3 readVec3(const Json& j, const std::string& file, const std::string& where,
+                   const char* key) {
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
+        !j[2].is_number()) {
+        fail(file, where, std::string("\"") + key + "\": expected a list of 3 numbers");
+    }
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
+Json parseJson(std::string_view text, const std::string& file) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        throw SceneError(file + ": not valid JSON: " + e.what());
+    }
+}
+}  // namespace
+
+LoadResult SceneLoader::load(std::string_view text, std::string_view sourceName,
+                             std::string& sceneName) {
+    const std::string file(sourceName);
+    try {
+        const Json root = parseJson(text, file);
+        if (!root.is_object())
+            throw SceneError(file + ": expected a JSON object at the top");
+        for (auto it = root.begin(); it != root.end(); ++it) {
+            if (it.key() != "name" && it.key() != "objects") {
+                throw SceneError(file + ": unknown top-level key \"" + it.key() + "\"");
+            }
+        }
+        sceneName = root.value("name", std::string());
+        if (sceneName.empty()) {
+            const std::size_t slash = file.find_last_of('/');
+            std::string stem = file.substr(slash == std::string::npos ? 0 : slash + 1);
+            sceneName = stem.substr(0, stem.find('.'));
+        }
+        if (!root.contains("objects") || !root["objects"].is_array()) {
+            throw SceneError(file + ": \"objects\" must be a list of objects");
+        }
+        for (const Json& spec : root["objects"])
+            buildObject(spec, nullptr, "", file, 0);
+        for (const PendingFields& p : pending_)
+            readFields(p);
+    } catch (const SceneError& e) {
+        return LoadResult::failure(e.what());
+    } catch (const std::exception& e) {
+        return LoadResult::failure(file + ": " + e.what());
+    }
+    return {};
+}
+
+SceneObject& SceneLoader::buildObject(const Json& spec, Node* parent, const std::string& scope,
+                                      const std::string& file, int prefabDepth) {
+    const std::string parentWhere =
+        parent ? objectWhere(parent->object()) : std::string("the list of objects");
+    if (!spec.is_object())
+        fail(file, parentWhere, "each object must be a JSON object");
+    if (spec.contains("prefab"))
+        return buildPrefab(spec, parent, scope, file, prefabDepth);
+
+    static const std::set<std::string> known = {"id",         "name",     "tag",      "layer",
+                                                "active",     "position", "rotation", "scale",
+                                                "components", "children"};
+    const std::string name = spec.contains("name") && spec["name"].is_string()
+                                 ? spec["name"].get<std::string>()
+                                 : std::string("Object");
+    SceneObject& object = world_.createStaged(staging_, name);
+    if (parent)
+        object.node().setParent(parent, false);
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+        if (!known.count(it.key()))
+            fail(file, objectWhere(object), "unknown key \"" + it.key() + "\"");
+    }
+    if (spec.contains("id")) {
+        if (!spec["id"].is_string())
+            fail(file, objectWhere(object), "\"id\" must be a string");
+        registerId(scope + spec["id"].get<std::string>(), &object, nullptr, file);
+    }
+    applyObjectKeys(spec, object, file);
+    if (spec.contains("components"))
+        buildComponents(spec["components"], object, scope, file);
+    if (spec.contains("children")) {
+        if (!spec["children"].is_array())
+            fail(file, objectWhere(object), "\"children\" must be a list");
+        for (const Json& child : spec["children"]) {
+            buildObject(child, &object.node(), scope, file, prefabDepth);
+        }
+    }
+    return object;
+}
+
+void SceneLoader::applyObjectKeys(const Json& spec, SceneObject& object, const std::string& file) {
+    const std::string where = objectWhere(object);
+    if (spec.contains("name")) {
+        if (!spec["name"].is_string())
+            fail(file, where, "\"name\" must be a string");
+        object.setName(spec["name"].get<std::string>());
+    }
+    if (spec.contains("tag")) {
+        if (!spec["tag"].is_string())
+            fail(file, where, "\"tag\" must be a string");
+        object.setTag(spec["tag"].get<std::string>());
+    }
+    if (spec.contains("layer")) {
+        const Json& l = spec["layer"];
+        int layer = -1;
+        if (l.is_number_integer())
+            layer = l.get<int>();
+        else if (l.is_string())
+            layer = Layers::nameToLayer(l.get<std::string>());
+        if (layer < 0 || layer >= Layers::count) {
+            fail(file, where, "\"layer\": unknown layer " + l.dump());
+        }
+        object.setLayer(layer);
+    }
+    if (spec.contains("active")) {
+        if (!spec["active"].is_boolean())
+            fail(file, where, "\"active\" must be true or false");
+        object.activeSelf_ = spec["active"].get<bool>();
+    }
+    if (spec.contains("position")) {
+        object.node().setLocalPosition(readVec3(spec["position"], file, where, "position"));
+    }
+    if (spec.contains("rotation")) {
+        object.node().setLocalEulerAngles(readVec3(spec["rotation"], file, where, "rotation"));
+    }
+    if (spec.contains("scale")) {
+        const Json& s = spec["scale"];
+        object.node().setLocalScale(s.is_number() ? glm::vec3(s.get<float>())
+                                                  : readVec3(s, file, where, "scale"));
+    }
+}
+
+void SceneLoader::buildComponents(const Json& list, SceneObject& object, const std::string& scope,
+                                  const std::string& file) {
+    const std::string where = objectWhere(object);
+    if (!list.is_array())
+        fail(file, where, "\"components\" must be a list");
+    for (const Json& c : list) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+            fail(file, where, "each component needs a \"type\" naming its class");
+        }
+        const std::string typeName = c["type"].get<std::string>();
+        const std::string cwhere = where + ": component " + typeName;
+        for (auto it = c.begin(); it != c.end(); ++it) {
+            if (it.key() != "type" && it.key() != "id" && it.key() != "enabled" &&
+                it.key() != "fields") {
+                fail(file, cwhere, "unknown key \"" + it.key() + "\"");
+            }
+        }
+        const TypeInfo* type = ComponentRegistry::global().find(typeName);
+        if (!type)
+            fail(file, cwhere, "unknown component class");
+        if (!type->create)
+            fail(file, cwhere, "this class cannot be created from a scene file");
+        Component& component = object.addComponent(type->create());
+        if (c.contains("enabled")) {
+            if (!c["enabled"].is_boolean())
+                fail(file, cwhere, "\"enabled\" must be true or false");
+            component.enabled_ = c["enabled"].get<bool>();
+        }
+        if (c.contains("id")) {
+            if (!c["id"].is_string())
+                fail(file, cwhere, "\"id\" must be a string");
+            registerId(scope + c["id"].get<std::string>(), nullptr, &component, file);
+        }
+        if (c.contains("fields")) {
+            if (!c["fields"].is_object())
+                fail(file, cwhere, "\"fields\" must be an object");
+            pending_.push_back({&component, type, &c["fields"], scope, file});
+        }
+    }
+}
+
+SceneObject& SceneLoader::buildPrefab(const Json& spec, Node* parent, const std::string& scope,
+                                      const std::string& file, int prefabDepth) {
+    const std::string where =
+        parent ? objectWhere(parent->object()) + ": prefab use" : std::string("prefab use");
+    if (!spec["prefab"].is_string())
+        fail(file, where, "\"prefab\" must be a file path");
+    if (prefabDepth >= maxPrefabDepth)
+        fail(file, where, "prefabs nest too deep (a cycle?)");
+    static const std::set<std::string> known = {"prefab", "id",       "name",     "tag",
+                                                "layer",  "active",   "position", "rotation",
+                                                "scale",  "overrides"};
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+        if (!known.count(it.key()))
+            fail(file, where, "unknown key \"" + it.key() + "\"");
+    }
+    const std::string prefabPath = world_.catalog().resolve(spec["prefab"].get<std::string>());
+    const Json& prefab = prefabFile(prefabPath, file);
+    std::string innerScope = scope;
+    if (spec.contains("id")) {
+        if (!spec["id"].is_string())
+            fail(file, where, "\"id\" must be a string");
+        innerScope = scope + spec["id"].get<std::string>() + "/";
+    }
+    SceneObject& object =
+        buildObject(prefab["object"], parent, innerScope, prefabPath, prefabDepth + 1);
+    if (spec.contains("id"))
+        registerId(scope + spec["id"].get<std::string>(), &object, nullptr, file);
+    applyObjectKeys(spec, object, file);
+
+    if (!spec.contains("overrides"))
+        return object;
+    if (!spec["overrides"].is_array())
+        fail(file, objectWhere(object), "\"overrides\" must be a list");
+    for (const Json& o : spec["overrides"]) {
+        if (!o.is_object())
+            fail(file, objectWhere(object), "each override must be an object");
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const std::string& k = it.key();
+            if (k != "path" && k != "active" && k != "component" && k != "fields") {
+                fail(file, objectWhere(object), "override: unknown key \"" + k + "\"");
+            }
+        }
+        const std::string path =
+            o.contains("path") && o["path"].is_string() ? o["path"].get<std::string>() : "";
+        Node* target = object.node().find(path);
+        if (!target)
+            fail(file, objectWhere(object), "override: no child at path \"" + path + "\"");
+        SceneObject& t = target->object();
+        if (o.contains("active")) {
+            if (!o["active"].is_boolean())
+                fail(file, objectWhere(t), "override \"active\" must be true or false");
+            t.activeSelf_ = o["active"].get<bool>();
+        }
+        if (!o.contains("component"))
+            continue;
+        if (!o["component"].is_string())
+            fail(file, objectWhere(t), "override \"component\" must be a class name");
+        const std::string typeName = o["component"].get<std::string>();
+        const TypeInfo* type = ComponentRegistry::global().find(typeName);
+        if (!type)
+            fail(file, objectWhere(t), "override: unknown component class " + typeName);
+        Component* c = t.getComponent(*type);
+        if (!c)
+            fail(file, objectWhere(t), "override: the object has no " + typeName);
+        if (!o.contains("fields") || !o["fields"].is_object()) {
+            fail(file, objectWhere(t) + ": component " + typeName, "override needs \"fields\"");
+        }
+        pending_.push_back({c, c->typeInfo(), &o["fields"], scope, file});
+    }
+    return object;
+}
+
+const Json& SceneLoader::prefabFile(const std::string& path, const std::string& usedFrom) {
+    auto it = prefabs_.find(path);
+    if (it != prefabs_.end())
+        return it->second;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw SceneError(usedFrom + ": cannot read prefab file " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json j = parseJson(text.str(), path);
+    if (!j.is_object() || !j.contains("object") || !j["object"].is_object() || j.size() != 1) {
+        throw SceneError(path + ": a prefab file must be {\"object\": {...}}");
+    }
+    return prefabs_.emplace(path, std::move(j)).first->second;
+}
+
+void SceneLoader::readFields(const PendingFields& p) {
+    const std::string where = objectWhere(p.component->object()) + ": component " + p.type->name;
+    scope_ = p.scope;
+    for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
+        const TypeInfo* owner = nullptr;
+        const FieldInfo* field = p.type->findField(it.key(), &owner);
+        if (!field)
+            fail(p.file, where, "unknown field \"" + it.key() + "\"");
+        try {
+            field->read(owner->self(p.component), it.value(), *this);
+        } catch (const FieldError& e) {
+            fail(p.file, where, "field \"" + it.key() + "\": " + e.what());
+        }
+    }
+}
+
+void SceneLoader::registerId(const std::string& scopedId, SceneObject* object, Component* component,
+                             const std::string& file) {
+    if (objectIds_.count(scopedId) || componentIds_.count(scopedId)) {
+        throw SceneError(file + ": id \"" + scopedId + "\" is used twice");
+    }
+    if (object)
+        objectIds_[scopedId] = object;
+    if (component)
+        componentIds_[scopedId] = component;
+}
+
+template <typename T>
+T* SceneLoader::lookup(const std::unordered_map<std::string, T*>& table,
+                       const std::string& id) const {
+    // Innermost scope first, so a prefab's own ids win inside it.
+    std::string scope = scope_;
+    for (;;) {
+        auto it = table.find(scope + id);
+        if (it != table.end())
+            return it->second;
+        if (scope.empty())
+            return nullptr;
+        const std::size_t cut = scope.find_last_of('/', scope.size() - 2);
+        scope = cut == std::string::npos ? std::string() : scope.substr(0, cut + 1);
+    }
+}
+
+SceneObject* SceneLoader::resolveObject(const std::string& id) {
+    if (SceneObject* o = lookup(objectIds_, id))
+        return o;
+    if (Component* c = lookup(componentIds_, id))
+        return &c->object();
+    return nullptr;
+}
+
+Component* SceneLoader::resolveComponent(const std::string& id, const TypeInfo& type) {
+    if (Component* c = lookup(componentIds_, id))
+        return type.isInstance(c) ? c : nullptr;
+    if (SceneObject* o = lookup(objectIds_, id))
+        return o->getComponent(type);
+    return nullptr;
+}
+
+std::string SceneLoader::assetPath(const std::string& relative) {
+    return world_.catalog().resolve(relative);
+}
+
+}  // namespace gw

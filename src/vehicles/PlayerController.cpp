@@ -1,0 +1,35 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "vehicles/PlayerController.h"
+
+#include "framework/registry/MainController.h"
+#include "framework/screens/GUIController.h"
+
+namespace Construction {
+
+void PlayerController::describe(gw::TypeBuilder<PlayerController>& t) {
+    t.field("cars", &PlayerController::cars);
+    t.field("currentCar", &PlayerController::currentCar);
+    t.operation("SwitchCarWorkingMode", &PlayerController::SwitchCarWorkingMode);
+}
+
+Vehicle* PlayerController::FindCarByType(CarType carType) const {
+    for (const gw::Ref<Vehicle>& car : cars) {
+        if (car && car->carType == carType)
+            return car.get();
+    }
+    return nullptr;
+}
+
+void PlayerController::SwitchCarWorkingMode() {
+    Vehicle* car = currentCar.get();
+    if (!car)
+        return;
+    car->SwapDriveMode();
+    MainController* registry = MainController::instance();
+    if (GUIController* gui = registry ? registry->GetController<GUIController>() : nullptr) {
+        gui->showScreen(car->carType, car->currentDriveMode);
+    }
+}
+
+}  // namespace Construction

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs the menu headless, checks the progress key appears in the settings file, and checks that
+# bad input (a broken scene, a damaged settings file, a bad option) is reported, not a crash.
+set -u
+game=$1
+fixtures=$2
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$game" --headless --scene Menu --frames 600 --data-dir "$data" || fail "menu run exited $?"
+grep -q '"UNLOCKED_LEVEL"' "$data/settings.json" || fail "no UNLOCKED_LEVEL in settings"
+
+"$game" --headless --scene menu --frames 10 --data-dir "$data" || fail "scene names ignore case"
+
+out=$("$game" --headless --scene Broken --frames 5 --data-dir "$data" \
+      --assets "$fixtures/broken-assets" 2>&1)
+rc=$?
+[ $rc -ne 0 ] && [ $rc -lt 128 ] || fail "broken scene: exit $rc"
+echo "$out" | grep -q 'Broken.json' || fail "broken scene: message does not name the file: $out"
+
+printf '{"values": {"UNLOCKED_LEVEL": ' > "$data/settings.json"
+"$game" --headless --scene Menu --frames 5 --data-dir "$data" 2>"$data/err.txt" || fail "damaged settings: exit $?"
+grep -q 'damaged' "$data/err.txt" || fail "damaged settings: no warning"
+ls "$data"/settings.json.damaged-* >/dev/null 2>&1 || fail "damaged settings not kept aside"
+
+"$game" --headless --frames nope >/dev/null 2>&1
+[ $? -eq 2 ] || fail "bad option must exit 2"
+"$game" --help | grep -q -- '--headless' || fail "help text"
+echo "app checks passed"

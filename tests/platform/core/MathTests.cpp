@@ -1,0 +1,86 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "platform/core/Math.h"
+
+namespace {
+
+void expectVec(const glm::vec3& got, const glm::vec3& want, float tolerance, const char* why) {
+    EXPECT_NEAR(got.x, want.x, tolerance) << why;
+    EXPECT_NEAR(got.y, want.y, tolerance) << why;
+    EXPECT_NEAR(got.z, want.z, tolerance) << why;
+}
+
+struct EulerCase {
+    glm::vec3 set;   // Euler angles written
+    glm::vec3 read;  // what reading them back must give, each in [0, 360)
+};
+
+TEST(Euler, ReadsBackEachComponentInZeroTo360) {
+    const EulerCase cases[] = {
+        // set                  read
+        {{0, 0, 0}, {0, 0, 0}},           {{-30, 0, 0}, {330, 0, 0}},   {{0, -30, 0}, {0, 330, 0}},
+        {{0, 0, -30}, {0, 0, 330}},       {{10, 20, 30}, {10, 20, 30}}, {{0, 450, 0}, {0, 90, 0}},
+        {{-45, -90, 15}, {315, 270, 15}}, {{80, 190, 5}, {80, 190, 5}},
+    };
+    for (const EulerCase& c : cases) {
+        const glm::vec3 got = gw::quatToEuler(gw::eulerToQuat(c.set));
+        expectVec(got, c.read, 1e-3f, "set/read round trip");
+    }
+}
+
+TEST(Euler, AppliesRollThenPitchThenYaw) {
+    // Yaw 90 turns forward to +X; a positive pitch turns forward downward.
+    expectVec(gw::eulerToQuat({0, 90, 0}) * gw::axes::forward, {1, 0, 0}, 1e-5f, "yaw right");
+    expectVec(gw::eulerToQuat({90, 0, 0}) * gw::axes::forward, {0, -1, 0}, 1e-5f, "pitch down");
+    // Pitch then yaw: looking down-right at 45/45.
+    const glm::vec3 f = gw::eulerToQuat({45, 90, 0}) * gw::axes::forward;
+    expectVec(f, {0.7071f, -0.7071f, 0}, 1e-4f, "pitch applied before yaw");
+    // Roll about the forward axis leaves forward alone and tips up towards -X.
+    expectVec(gw::eulerToQuat({0, 0, 90}) * gw::axes::up, {-1, 0, 0}, 1e-5f, "roll");
+}
+
+TEST(Euler, StraightUpOrDownKeepsYawInOneNumber) {
+    const glm::vec3 e = gw::quatToEuler(gw::eulerToQuat({90, 40, 0}));
+    const glm::vec3 again = gw::eulerToQuat(e) * gw::axes::right;
+    expectVec(again, gw::eulerToQuat({90, 40, 0}) * gw::axes::right, 1e-4f, "gimbal case");
+}
+
+TEST(LookRotation, TurnsForwardToTheTargetWithWorldUp) {
+    const glm::vec3 dirs[] = {{1, 0, 0},  {0, 0, -1}, {1, 1, 1},
+                              {0, -1, 0}, {0, 1, 0},  {-3, 0.5f, 2}};
+    for (const glm::vec3& d : dirs) {
+        const glm::quat q = gw::lookRotation(d);
+        expectVec(q * gw::axes::forward, glm::normalize(d), 1e-5f, "forward points at target");
+        EXPECT_NEAR(glm::dot(q * gw::axes::right, gw::axes::up), 0.0f, 1e-5f)
+            << "right axis stays level";
+    }
+    expectVec(gw::quatToEuler(gw::lookRotation({0, -1, 0})), {90, 0, 0}, 1e-3f,
+              "looking straight down reads as pitch 90");
+}
+
+TEST(Rotations, AnglesAndFromTo) {
+    EXPECT_NEAR(gw::angleBetween(gw::eulerToQuat({0, 0, 0}), gw::eulerToQuat({0, 90, 0})), 90.0f,
+                1e-3f);
+    EXPECT_NEAR(gw::angleBetween(glm::vec3(1, 0, 0), glm::vec3(0, 0, 1)), 90.0f, 1e-3f);
+    EXPECT_NEAR(gw::angleBetween(glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0)), 180.0f, 1e-3f);
+    const glm::vec3 from(0, 0, 1), to(0, -1, 0);
+    expectVec(gw::fromToRotation(from, to) * from, to, 1e-5f, "from-to");
+    expectVec(gw::fromToRotation(from, -from) * from, -from, 1e-5f, "from-to opposite");
+    const glm::quat half = gw::slerp(gw::eulerToQuat({0, 0, 0}), gw::eulerToQuat({0, 90, 0}), 0.5f);
+    EXPECT_NEAR(gw::quatToEuler(half).y, 45.0f, 1e-3f);
+}
+
+TEST(VectorText, TwoDecimals) {
+    EXPECT_EQ(gw::toText(glm::vec3(1, -2.5f, 1.0f / 3.0f)), "(1.00, -2.50, 0.33)");
+}
+
+}  // namespace
+
+namespace {
+TEST(Euler, ZeroReadsAsPlainZero) {
+    const glm::vec3 e = gw::quatToEuler(gw::eulerToQuat({0, 90, 0}));
+    EXPECT_EQ(gw::toText(e), "(0.00, 90.00, 0.00)");
+}
+}  // namespace

@@ -1,0 +1,94 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "platform/core/Math.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using gw::test::TestWorld;
+
+void expectVec(const glm::vec3& got, const glm::vec3& want, const char* why) {
+    EXPECT_NEAR(got.x, want.x, 1e-4f) << why;
+    EXPECT_NEAR(got.y, want.y, 1e-4f) << why;
+    EXPECT_NEAR(got.z, want.z, 1e-4f) << why;
+}
+
+TEST(Node, WorldAndLocalRoundTripUnderRotatedScaledParents) {
+    TestWorld w;
+    gw::SceneObject& a = w.spawn("A");
+    gw::SceneObject& b = w->createObject("B", &a.node());
+    gw::SceneObject& c = w->createObject("C", &b.node());
+    a.node().setLocalPosition({10, 0, 0});
+    a.node().setLocalEulerAngles({0, 90, 0});
+    a.node().setLocalScale({2, 2, 2});
+    b.node().setLocalPosition({0, 1, 1});
+    b.node().setLocalEulerAngles({30, 0, 0});
+    c.node().setLocalPosition({0, 0, 1});
+
+    // B: A's +Z maps to world +X, scaled by 2.
+    expectVec(b.node().position(), {12, 2, 0}, "child position through a rotated, scaled parent");
+    const glm::vec3 target(3, -4, 7);
+    c.node().setPosition(target);
+    expectVec(c.node().position(), target, "set world position reads back");
+    expectVec(b.node().transformPoint(c.node().localPosition()), target, "local to world");
+    expectVec(b.node().inverseTransformPoint(target), c.node().localPosition(), "world to local");
+
+    const glm::quat want = gw::eulerToQuat({10, 200, -5});
+    c.node().setRotation(want);
+    EXPECT_LT(gw::angleBetween(c.node().rotation(), want), 1e-2f)
+        << "set world rotation reads back";
+
+    // Moving the root moves every cached world pose below it.
+    a.node().setLocalPosition({0, 0, 0});
+    expectVec(c.node().position(), target - glm::vec3(10, 0, 0),
+              "cache refreshed after parent move");
+}
+
+TEST(Node, LookAtAndAxes) {
+    TestWorld w;
+    gw::SceneObject& o = w.spawn();
+    o.node().setPosition({1, 1, 1});
+    o.node().lookAt(glm::vec3(1, 1, 5));
+    expectVec(o.node().forward(), {0, 0, 1}, "looks along +Z");
+    o.node().lookAt(glm::vec3(5, 1, 1));
+    expectVec(o.node().forward(), {1, 0, 0}, "looks along +X");
+    expectVec(o.node().right(), {0, 0, -1}, "right of +X forward is -Z (left-handed)");
+    expectVec(o.node().up(), {0, 1, 0}, "world up kept");
+}
+
+TEST(Node, ReparentKeepsWorldPoseOrLocalPose) {
+    TestWorld w;
+    gw::SceneObject& parent = w.spawn("Parent");
+    parent.node().setPosition({5, 0, 0});
+    parent.node().setEulerAngles({0, 90, 0});
+    gw::SceneObject& child = w.spawn("Child");
+    child.node().setPosition({1, 2, 3});
+    child.node().setParent(&parent.node(), true);
+    expectVec(child.node().position(), {1, 2, 3}, "keep world pose");
+    child.node().setParent(nullptr, true);
+    child.node().setLocalPosition({0, 0, 1});
+    child.node().setParent(&parent.node(), false);
+    expectVec(child.node().position(), {6, 0, 0}, "keep local pose");
+}
+
+TEST(Node, SiblingOrderAndPathSearch) {
+    TestWorld w;
+    gw::SceneObject& root = w.spawn("Root");
+    gw::SceneObject& x = w->createObject("X", &root.node());
+    gw::SceneObject& y = w->createObject("Y", &root.node());
+    gw::SceneObject& z = w->createObject("Z", &y.node());
+    EXPECT_EQ(root.node().find("Y/Z"), &z.node());
+    EXPECT_EQ(root.node().find("Y/Q"), nullptr);
+    EXPECT_EQ(x.node().siblingIndex(), 0);
+    y.node().setSiblingIndex(0);
+    EXPECT_EQ(root.node().child(0), &y.node());
+    EXPECT_EQ(x.node().siblingIndex(), 1);
+    EXPECT_EQ(z.path(), "Root/Y/Z");
+    // A cycle is refused.
+    root.node().setParent(&z.node());
+    EXPECT_EQ(root.node().parent(), nullptr);
+}
+
+}  // namespace
