@@ -111,7 +111,9 @@ constexpr float kOpaqueAlpha = 0.999f;
 GpuMesh::InstanceData instanceData(const glm::mat4& world, const Material& material) {
     GpuMesh::InstanceData data;
     std::memcpy(data.world, glm::value_ptr(world), sizeof(data.world));
-    const glm::vec4 color = ColorSpace::toLinear(glm::clamp(material.color, 0.0f, 1.0f));
+    const Color& c = material.color;
+    const glm::vec4 color =
+        ColorSpace::toLinear(glm::clamp(glm::vec4(c.r, c.g, c.b, c.a), 0.0f, 1.0f));
     std::memcpy(data.color, glm::value_ptr(color), sizeof(data.color));
     data.uvTransform[0] = material.textureScale.x;
     data.uvTransform[1] = material.textureScale.y;
@@ -170,7 +172,7 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
             std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
         const glm::vec3 centre(world * glm::vec4(mesh.boundsCentre(), 1.0f));
         const float radius = mesh.boundsRadius() * scale;
-        const bool seeThrough = material.color.w < kOpaqueAlpha;
+        const bool seeThrough = material.color.a < kOpaqueAlpha;
         const Pending p{&mesh, &texture, material.useVertexColors,
                         glm::distance(uniforms.cameraPosition, centre), data};
         if (view.intersectsSphere(centre, radius))

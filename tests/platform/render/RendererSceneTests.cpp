@@ -5,7 +5,7 @@
 namespace gw {
 namespace {
 
-constexpr glm::vec4 kRed{0.85f, 0.1f, 0.08f, 1.0f};
+constexpr Color kRed{0.85f, 0.1f, 0.08f, 1.0f};
 
 // A red 2 m box on a 40 m ground, the sun low from -X so the shadow falls towards +X.
 class SceneTest : public RenderFixture {
@@ -53,7 +53,7 @@ TEST_F(SceneTest, NothingCastsAShadowWhenTheSunOrTheBoxSaysNo) {
     const std::vector<std::pair<std::string, std::function<void(RenderFrame&)>>> cases = {
         {"sun", [](RenderFrame& f) { f.sun.castShadows = false; }},
         {"box", [](RenderFrame& f) { f.draws[1].castShadows = false; }},
-        {"see-through box", [](RenderFrame& f) { f.draws[1].material.color.w = 0.5f; }},
+        {"see-through box", [](RenderFrame& f) { f.draws[1].material.color.a = 0.5f; }},
     };
     for (const auto& [name, switchOff] : cases) {
         RenderFrame frame = fixtureFrame();
