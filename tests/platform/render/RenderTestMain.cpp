@@ -39,7 +39,9 @@ bool canOpenGlWindow(std::string& error) {
 // The OpenGL driver is loaded and unloaded at run time and keeps allocations that nothing
 // here can free or even name, so leak reports would only ever be about the driver. Address
 // errors are still caught.
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "detect_leaks=0";
+}
 
 int main(int argc, char** argv) {
     if (!onlyListing(argc, argv) && std::getenv(kUnderXvfb) == nullptr) {
