@@ -10,6 +10,7 @@
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenStart.h"
 #include "framework/screens/ScreenVictory.h"
+#include "framework/menus/MenuComponents.h"
 #include "missions/MissionComponents.h"
 #include "navigation/NavigationComponents.h"
 #include "platform/core/Reflection.h"
@@ -41,4 +42,5 @@ void registerGameComponents() {
 
     registerNavigationComponents();
     registerMissionComponents();
+    registerMenuComponents();
 }
