@@ -4,6 +4,7 @@
 
 #include "platform/audio/InputAudioComponents.h"
 #include "platform/core/Reflection.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -34,6 +35,7 @@ void registerPlatformComponents() {
     r.add<EventSystem>("EventSystem");
     registerInputAudioComponents();
     registerPhysicsComponents();
+    registerRenderComponents();
 }
 
 }  // namespace gw
