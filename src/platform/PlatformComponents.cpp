@@ -11,6 +11,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Stick.h"
 #include "platform/ui/Text.h"
@@ -33,6 +34,7 @@ void registerPlatformComponents() {
     r.add<Stick>("Stick");
     r.add<TouchArea>("TouchArea");
     r.add<EventSystem>("EventSystem");
+    r.add<KeyShortcut>("KeyShortcut");
     registerInputAudioComponents();
     registerPhysicsComponents();
     registerRenderComponents();
