@@ -1,0 +1,133 @@
+"""The level's screens: control screens per machine and mode, briefing, pause, victory,
+lose, loading and look-at."""
+
+from . import ui
+from .scene import action, comp, obj
+
+
+def screen(kind, name, id, children, pause=False, extra=None):
+    fields = dict(canvases=[id + "Panel"], screenPauseGame=pause)
+    fields.update(extra or {})
+    return obj(name, id=id, components=[comp(kind, **fields)],
+               children=[ui.canvas(name + "Panel", id=id + "Panel", active=False, children=children)])
+
+
+def small_button(name, text, on_click, anchor, position, key=None, size=(150, 64), color=None):
+    extra = [comp("KeyShortcut", inputButton=key)] if key else []
+    return ui.button(name, text, on_click, anchor=anchor, position=position, size=size,
+                     color=color or [0.95, 0.95, 0.92, 0.92], font=24, extra=extra)
+
+
+def behaviour_button(name, text, behaviour, anchor, position, key=None, size=(150, 64), color=None):
+    b = small_button(name, text, [action(name.lower() + "Btn", behaviour, "Click")], anchor,
+                     position, key, size, color)
+    b["id"] = name.lower() + "Btn"
+    b["components"].append(comp(behaviour))
+    return b
+
+
+def top_bar(prefix):
+    return [
+        behaviour_button(prefix + "Pause", "II", "PauseButton", "top-right", (-20, 20), "Pause",
+                         size=(80, 64)),
+        small_button(prefix + "Camera", "Camera", [action("mainCamera", "CameraButton", "SwitchCameraMode")],
+                     "top-right", (-110, 20), "Camera"),
+        small_button(prefix + "View", "View", [action("mainCamera", "CameraController", "ChangeView")],
+                     "top-right", (-270, 20), "View"),
+    ]
+
+
+def mode_button(prefix, text):
+    return small_button(prefix + "Mode", text, [action("player", "PlayerController", "SwitchCarWorkingMode")],
+                        "bottom", (0, -24), "Mode", size=(220, 70), color=ui.ACCENT)
+
+
+def drive_screen(kind, mode, name, tracked):
+    if tracked:
+        controls = [ui.stick(name + "Tracks", "ExcavatorMovingHorizontal", "ExcavatorMovingVertical",
+                             "bottom-left", (40, -40))]
+        hint = "Stick: drive the tracks (W/S, A/D turn on the spot)"
+    else:
+        controls = [ui.stick(name + "Steer", "Horizontal", "", "bottom-left", (40, -40), size=(260, 160)),
+                    ui.stick(name + "Pedal", "", "Vertical", "bottom-right", (-40, -40), size=(160, 260))]
+        hint = "Left: steer (A/D)   Right: gas and brake (W/S)   Space: handbrake"
+    children = controls + top_bar(name) + [
+        mode_button(name, "Work mode"),
+        ui.label(name + "Hint", hint, "top-left", (20, 20), (760, 40), font=20, align="TopLeft"),
+    ]
+    return screen("ScreenControl", name, name[0].lower() + name[1:], children,
+                  extra={"type": kind, "ScreenMode": mode})
+
+
+def work_screen(kind, name):
+    children = top_bar(name) + [mode_button(name, "Drive mode")]
+    return screen("ScreenControl", name, name[0].lower() + name[1:], children,
+                  extra={"type": kind, "ScreenMode": "WORKMODE"})
+
+
+def dialog(title, subtitle, buttons, colour):
+    return [
+        ui.panel("Shade", "center", (0, 0), (4000, 4000), color=[0, 0, 0, 0.45]),
+        ui.panel("Card", "center", (0, 0), (720, 420), color=[0.12, 0.13, 0.15, 0.95], children=[
+            ui.panel("Band", "top", (0, 0), (720, 110), color=colour),
+            ui.label("Title", title, "top", (0, 18), (680, 74), font=54, color=ui.INK, bold=True),
+            ui.label("Subtitle", subtitle, "center", (0, -20), (660, 110), font=26),
+        ] + buttons),
+    ]
+
+
+def card_button(name, text, behaviour, x, key=None, color=None):
+    return behaviour_button(name, text, behaviour, "bottom", (x, -36), key, size=(200, 72),
+                            color=color)
+
+
+def build_screens():
+    briefing_next = ui.button("BriefingNext", "Next", [action("briefing", "ScreenMissionText", "SetNextSlide")],
+                              anchor="bottom", position=(0, -36), size=(220, 72),
+                              extra=[comp("KeyShortcut", inputButton="Confirm")])
+    briefing = screen("ScreenMissionText", "Briefing", "briefing", [
+        ui.panel("Card", "center", (0, 0), (860, 460), color=[0.12, 0.13, 0.15, 0.95], children=[
+            ui.panel("Band", "top", (0, 0), (860, 96), color=ui.ACCENT),
+            ui.label("MissionName", "", "top", (0, 14), (820, 70), font=44, color=ui.INK, bold=True,
+                     id="briefingName"),
+            ui.label("SlideText", "", "center", (0, 0), (780, 220), font=30, id="briefingText"),
+            briefing_next,
+        ])], extra={"missionText": "briefingText", "missionName": "briefingName"})
+    pause = screen("ScreenPause", "Pause", "pause", [
+        ui.panel("Shade", "center", (0, 0), (4000, 4000), color=[0, 0, 0, 0.5]),
+        ui.panel("Card", "center", (0, 0), (760, 460), color=[0.12, 0.13, 0.15, 0.95], children=[
+            ui.panel("Band", "top", (0, 0), (760, 96), color=ui.ACCENT),
+            ui.label("MissionName", "", "top", (0, 14), (720, 70), font=44, color=ui.INK, bold=True,
+                     id="pauseName"),
+            ui.label("MissionText", "", "center", (0, -10), (700, 200), font=26, id="pauseText"),
+            card_button("PausePlay", "Play", "PlayButton", -240, "Pause", ui.ACCENT),
+            card_button("PauseRestart", "Restart", "Restart", 0),
+            card_button("PauseMenu", "Menu", "MenuButton", 240),
+        ])], pause=True, extra={"missionName": "pauseName", "missionText": "pauseText"})
+    victory = screen("ScreenVictory", "Victory", "victory", dialog(
+        "Mission complete!", "Well done. The next job is waiting.", [
+            card_button("VictoryNext", "Next", "NextLevelButton", 240, "Confirm", ui.ACCENT),
+            card_button("VictoryRestart", "Restart", "Restart", 0),
+            card_button("VictoryMenu", "Menu", "MenuButton", -240),
+        ], ui.GOOD), pause=True)
+    lose = screen("ScreenLose", "Lose", "lose", dialog(
+        "Mission failed", "That did not go to plan. Try again?", [
+            card_button("LoseRestart", "Restart", "Restart", -130, "Confirm", ui.ACCENT),
+            card_button("LoseMenu", "Menu", "MenuButton", 130),
+        ], ui.BAD), pause=True)
+    loading = screen("ScreenLoading", "Loading", "loading", [
+        ui.panel("Backdrop", "center", (0, 0), (4000, 4000), color=[0.08, 0.08, 0.09, 1]),
+        ui.label("Loading", "Loading...", "center", (0, 0), (600, 80), font=48)])
+    look_at = screen("ScreenLookAt", "LookAt", "lookAt", [
+        ui.label("Watch", "Watch the old town!", "top", (0, 24), (800, 60), font=36, bold=True),
+        behaviour_button("LookPause", "II", "PauseButton", "top-right", (-20, 20), "Pause", size=(80, 64)),
+    ])
+    controls = [
+        drive_screen("Track", "DRIVEMODE", "LorryDrive", tracked=False),
+        work_screen("Track", "LorryWork"),
+        drive_screen("Excavator", "DRIVEMODE", "ExcavatorDrive", tracked=True),
+        work_screen("Excavator", "ExcavatorWork"),
+        drive_screen("Dozer", "DRIVEMODE", "DozerDrive", tracked=True),
+        work_screen("Dozer", "DozerWork"),
+    ]
+    return controls + [briefing, pause, victory, lose, loading, look_at]

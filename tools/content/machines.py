@@ -1,0 +1,165 @@
+"""Machine prefabs built from primitives, with the node names the machine controllers use."""
+
+from .scene import comp, obj
+from .shapes import box, cylinder
+
+YELLOW = [0.96, 0.7, 0.08, 1]
+ORANGE = [0.9, 0.45, 0.1, 1]
+DARK = [0.16, 0.16, 0.17, 1]
+STEEL = [0.45, 0.46, 0.48, 1]
+GLASS = [0.2, 0.3, 0.38, 1]
+TYRE = [0.09, 0.09, 0.1, 1]
+RED = [0.75, 0.15, 0.12, 1]
+
+
+def wheel(name, x, y, z, radius, width):
+    # The wheel node is where the suspension meets the wheel; the tyre is its visual.
+    return obj(name, position=(x, y, z), children=[
+        cylinder("Tyre", radius, width, TYRE, rotation=(0, 0, 90), children=[
+            cylinder("Hub", radius * 0.45, width + 0.04, STEEL)])])
+
+
+def wheel_settings(node, radius, rest, steered=False, driven=True, handbrake=False, visual=True):
+    w = {"node": node, "radius": radius, "suspensionRestLength": rest, "steered": steered,
+         "driven": driven, "handbrake": handbrake}
+    if visual:
+        w["visual"] = node + "/Tyre"
+    return w
+
+
+def markers(cockpit, wheel_view, target):
+    return [
+        obj("CameraTarget", id="cameraTarget", position=target),
+        obj("Cockpit", position=cockpit, components=[comp("CockpitCamera")]),
+        obj("WheelView", position=wheel_view, rotation=(8, 0, 0), components=[comp("WheelCamera")]),
+    ]
+
+
+def lorry():
+    """The lorry "Track": a cab, a chassis and a tipping body hinged at its rear."""
+    r, rest = 0.55, 0.45
+    axles = obj("Axles", children=[
+        wheel("FrontLeft", -1.05, 0.6, 2.7, r, 0.45),
+        wheel("FrontRight", 1.05, 0.6, 2.7, r, 0.45),
+        wheel("RearLeft", -1.05, 0.6, -1.9, r, 0.55),
+        wheel("RearRight", 1.05, 0.6, -1.9, r, 0.55),
+    ])
+    cab = box("Cab", (2.5, 2.1, 1.9), YELLOW, position=(0, 2.25, 2.75), children=[
+        box("Windscreen", (2.2, 0.85, 0.06), GLASS, position=(0, 0.4, 0.96), shadows=False),
+        box("SideWindowL", (0.06, 0.7, 1.1), GLASS, position=(-1.26, 0.4, 0.2), shadows=False),
+        box("SideWindowR", (0.06, 0.7, 1.1), GLASS, position=(1.26, 0.4, 0.2), shadows=False),
+        box("Bumper", (2.6, 0.35, 0.2), DARK, position=(0, -1.0, 1.0)),
+        box("Lights", (2.0, 0.15, 0.05), [1, 0.95, 0.8, 1], position=(0, -0.6, 0.97), shadows=False),
+        box("Roof", (2.3, 0.15, 1.6), DARK, position=(0, 1.1, -0.05)),
+    ])
+    body = obj("Body", position=(0, 1.45, -3.55), children=[
+        box("Bed", (2.5, 0.2, 5.2), ORANGE, position=(0, 0.1, 2.6)),
+        box("WallL", (0.12, 1.1, 5.2), ORANGE, position=(-1.19, 0.75, 2.6)),
+        box("WallR", (0.12, 1.1, 5.2), ORANGE, position=(1.19, 0.75, 2.6)),
+        box("WallFront", (2.5, 1.4, 0.12), ORANGE, position=(0, 0.9, 5.14)),
+        box("Tailgate", (2.5, 1.0, 0.12), [0.8, 0.38, 0.08, 1], position=(0, 0.7, 0.06)),
+    ])
+    return {"object": obj("Track", id="root", tag="Player", components=[
+        comp("Vehicle", carType="Track", currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
+        comp("Rigidbody", mass=10000, angularDrag=0.5, centerOfMass=[0, 1.2, 0]),
+        comp("BoxCollider", size=[2.5, 1.8, 7.6], center=[0, 1.8, 0]),
+        comp("VehiclePhysics", engineTorque=12000, topSpeed=55, brakeTorque=8000, wheels=[
+            wheel_settings("Axles/FrontLeft", r, rest, steered=True, driven=False),
+            wheel_settings("Axles/FrontRight", r, rest, steered=True, driven=False),
+            wheel_settings("Axles/RearLeft", r, rest, handbrake=True),
+            wheel_settings("Axles/RearRight", r, rest, handbrake=True)]),
+        comp("VehicleDriver"),
+    ], children=[
+        box("Chassis", (1.6, 0.35, 7.4), DARK, position=(0, 1.05, 0)),
+        box("Tank", (0.5, 0.5, 1.0), STEEL, position=(-1.1, 1.0, 0.9)),
+        cab, body, axles,
+    ] + markers(cockpit=(0.45, 2.75, 2.9), wheel_view=(-1.6, 0.9, 3.8), target=(0, 2.0, 0)))}
+
+
+def track_unit(name, x):
+    rollers = [cylinder("Roller%d" % i, 0.38, 0.72, STEEL, position=(0, 0.42, z),
+                        rotation=(0, 0, 90)) for i, z in enumerate((-1.9, -0.95, 0, 0.95, 1.9))]
+    return box(name, (0.75, 0.9, 4.8), DARK, position=(x, 0.45, 0), children=[
+        box("Pads", (0.8, 0.1, 4.9), [0.22, 0.22, 0.23, 1], position=(0, 0.48, 0))] +
+        [dict(r, position=[0, -0.02, r["position"][2]]) for r in rollers])
+
+
+def excavator():
+    """The "Excavator": tracks below, a slewing tower with boom, stick and bucket above."""
+    stick = obj("Stick", position=(0, 0, 4.6), rotation=(70, 0, 0), children=[
+        box("StickArm", (0.45, 0.5, 3.0), YELLOW, position=(0, 0, 1.5)),
+        obj("Bucket", position=(0, 0, 3.0), rotation=(40, 0, 0), children=[
+            box("BucketBack", (1.2, 0.1, 1.0), DARK, position=(0, 0, 0.5)),
+            box("BucketSideL", (0.08, 0.7, 1.0), DARK, position=(-0.58, -0.3, 0.5)),
+            box("BucketSideR", (0.08, 0.7, 1.0), DARK, position=(0.58, -0.3, 0.5)),
+            box("Teeth", (1.2, 0.08, 0.2), STEEL, position=(0, -0.6, 1.0)),
+        ]),
+    ])
+    boom = obj("Boom", position=(0.5, 1.1, 1.2), rotation=(-40, 0, 0), children=[
+        box("BoomArm", (0.55, 0.65, 4.6), YELLOW, position=(0, 0, 2.3)),
+        box("Cylinder", (0.2, 0.2, 2.6), STEEL, position=(0, -0.5, 1.4)),
+        stick,
+    ])
+    tower = obj("Tower", position=(0, 1.25, 0), children=[
+        box("House", (2.9, 1.2, 3.4), YELLOW, position=(0, 0.6, -0.3)),
+        box("Counterweight", (2.9, 0.9, 0.6), DARK, position=(0, 0.55, -2.1)),
+        box("Cab", (1.0, 1.5, 1.4), YELLOW, position=(-0.85, 1.95, 0.75), children=[
+            box("Glass", (0.9, 1.0, 0.06), GLASS, position=(0, 0.15, 0.71), shadows=False),
+            box("SideGlass", (0.06, 1.0, 1.1), GLASS, position=(-0.51, 0.15, 0), shadows=False)]),
+        box("Exhaust", (0.15, 0.6, 0.15), DARK, position=(1.0, 1.5, -1.2)),
+        boom,
+    ])
+    wheel_nodes = [obj(n, position=(x, 0.4, z)) for n, x, z in (
+        ("L1", -1.25, -1.6), ("L2", -1.25, 0), ("L3", -1.25, 1.6),
+        ("R1", 1.25, -1.6), ("R2", 1.25, 0), ("R3", 1.25, 1.6))]
+    return {"object": obj("Excavator", id="root", tag="Player", components=[
+        comp("Vehicle", carType="Excavator", currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
+        comp("Rigidbody", mass=25000, angularDrag=0.5, centerOfMass=[0, 1.0, 0]),
+        comp("BoxCollider", size=[3.2, 1.8, 4.8], center=[0, 1.5, 0]),
+        comp("VehiclePhysics", engineTorque=30000, topSpeed=9, reverseTopSpeed=6,
+             brakeTorque=20000, suspensionStiffness=60, suspensionDampingRatio=0.7,
+             suspensionTravel=0.15, tyreGrip=1.0, rotationModificator=1.5,
+             verticalAxis="ExcavatorMovingVertical", horizontalAxis="ExcavatorMovingHorizontal",
+             wheels=[{"node": n, "radius": 0.4, "handbrake": True}
+                     for n in ("L1", "L2", "L3", "R1", "R2", "R3")]),
+        comp("VehicleDriver"),
+    ], children=[track_unit("TrackLeft", -1.25), track_unit("TrackRight", 1.25),
+                 box("Turntable", (1.6, 0.3, 1.6), DARK, position=(0, 1.05, 0)), tower] +
+        wheel_nodes + markers(cockpit=(-0.85, 3.4, 0.9), wheel_view=(-2.2, 1.0, 2.8),
+                              target=(0, 2.5, 0)))}
+
+
+def dozer():
+    """The "Dozer": tracks, an engine hood, a cab and a blade on two push arms."""
+    blade = obj("Blade", position=(0, 0.9, 2.9), children=[
+        box("BladePlate", (3.6, 1.3, 0.25), YELLOW),
+        box("Edge", (3.6, 0.12, 0.35), STEEL, position=(0, -0.65, 0.05)),
+        box("ArmL", (0.2, 0.25, 2.0), DARK, position=(-1.2, -0.1, -1.0)),
+        box("ArmR", (0.2, 0.25, 2.0), DARK, position=(1.2, -0.1, -1.0)),
+    ])
+    wheel_nodes = [obj(n, position=(x, 0.4, z)) for n, x, z in (
+        ("L1", -1.15, -1.5), ("L2", -1.15, 0), ("L3", -1.15, 1.5),
+        ("R1", 1.15, -1.5), ("R2", 1.15, 0), ("R3", 1.15, 1.5))]
+    return {"object": obj("Dozer", id="root", tag="Player", components=[
+        comp("Vehicle", carType="Dozer", currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
+        comp("Rigidbody", mass=20000, angularDrag=0.5, centerOfMass=[0, 1.0, 0]),
+        comp("BoxCollider", size=[3.0, 1.8, 4.4], center=[0, 1.5, 0]),
+        comp("VehiclePhysics", engineTorque=26000, topSpeed=10, reverseTopSpeed=7,
+             brakeTorque=18000, suspensionStiffness=60, suspensionDampingRatio=0.7,
+             suspensionTravel=0.15, tyreGrip=1.0, rotationModificator=1.5,
+             verticalAxis="ExcavatorMovingVertical", horizontalAxis="ExcavatorMovingHorizontal",
+             wheels=[{"node": n, "radius": 0.4, "handbrake": True}
+                     for n in ("L1", "L2", "L3", "R1", "R2", "R3")]),
+        comp("VehicleDriver"),
+    ], children=[track_unit("TrackLeft", -1.15), track_unit("TrackRight", 1.15),
+                 box("Hood", (1.8, 1.1, 2.4), YELLOW, position=(0, 1.5, 0.8)),
+                 box("Cab", (1.9, 1.6, 1.6), YELLOW, position=(0, 2.2, -1.0), children=[
+                     box("Glass", (1.7, 0.9, 0.06), GLASS, position=(0, 0.25, 0.81),
+                         shadows=False)]),
+                 box("Ripper", (0.3, 1.0, 0.3), DARK, position=(0, 0.8, -2.6)),
+                 blade] + wheel_nodes +
+        markers(cockpit=(0, 3.0, -0.9), wheel_view=(-2.0, 1.0, 2.5), target=(0, 2.2, 0)))}
+
+
+PREFABS = {"prefabs/lorry.json": lorry, "prefabs/excavator.json": excavator,
+           "prefabs/dozer.json": dozer}

@@ -1,0 +1,137 @@
+"""The level's ground, roads and areas (see the map in the mission plan)."""
+
+import math
+import random
+
+from . import roads
+from .scene import comp, obj
+from .shapes import box, cylinder, sphere
+
+GRASS = [0.42, 0.55, 0.28, 1]
+ASPHALT = [0.22, 0.22, 0.24, 1]
+CONCRETE = [0.62, 0.62, 0.6, 1]
+SOIL = [0.5, 0.36, 0.22, 1]
+GRAVEL = [0.55, 0.5, 0.44, 1]
+ROCK = [0.5, 0.48, 0.46, 1]
+BRICK = [0.62, 0.3, 0.22, 1]
+ROOF = [0.35, 0.2, 0.18, 1]
+WALL = [0.85, 0.8, 0.7, 1]
+LEAF = [0.2, 0.42, 0.18, 1]
+BARK = [0.35, 0.25, 0.15, 1]
+
+
+def ground():
+    return box("Ground", (1400, 2, 1400), GRASS, position=(0, -1, 0), collider=True,
+               shadows=False) | {"tag": "Ground", "layer": "Ground"}
+
+
+def road_network():
+    strips = []
+    for i, (x, z, length, yaw) in enumerate(roads.road_segments()):
+        strips.append(box("Road%d" % i, (roads.ROAD_WIDTH, 0.04, length + roads.ROAD_WIDTH), ASPHALT,
+                          position=(x, 0.02, z), rotation=(0, yaw, 0), shadows=False))
+    junctions = [cylinder("Junction" + name, roads.ROAD_WIDTH * 0.75, 0.05, ASPHALT,
+                          position=(p[0], 0.025, p[1]), segments=20)
+                 for name, p in roads.KEY_POINTS.items()]
+    return obj("Roads", children=strips + junctions)
+
+
+def pad(name, centre, size, colour, height=0.06):
+    return box(name, (size[0], height, size[1]), colour, position=(centre[0], height / 2, centre[1]),
+               shadows=False)
+
+
+def building(name, x, z, w, d, h, colour=WALL, roof=ROOF, yaw=0):
+    return box(name, (w, h, d), colour, position=(x, h / 2, z), rotation=(0, yaw, 0), collider=True,
+               children=[box("Roof", (w + 0.6, 0.5, d + 0.6), roof, position=(0, h / 2 + 0.25, 0))])
+
+
+def tree(name, x, z, scale):
+    return obj(name, position=(x, 0, z), children=[
+        cylinder("Trunk", 0.25 * scale, 2.4 * scale, BARK, position=(0, 1.2 * scale, 0), segments=8),
+        sphere("Crown", 1.6 * scale, LEAF, position=(0, 3.4 * scale, 0))])
+
+
+def depot():
+    return obj("Depot", children=[
+        pad("DepotPad", (-165, -345), (70, 50), CONCRETE),
+        building("Garage", -185, -362, 30, 14, 7, colour=[0.75, 0.76, 0.78, 1], roof=[0.3, 0.35, 0.45, 1]),
+        building("Office", -140, -365, 12, 8, 4, colour=WALL),
+        box("Fuel", (3, 3, 3), [0.8, 0.2, 0.15, 1], position=(-130, 1.5, -330), collider=True),
+    ])
+
+
+def pit():
+    return obj("Pit", children=[
+        pad("PitFloor", (-370, -150), (60, 45), SOIL, height=0.08),
+        box("PitWallN", (60, 3, 4), SOIL, position=(-370, 1.5, -176), collider=True),
+        box("PitWallW", (4, 3, 45), SOIL, position=(-402, 1.5, -150), collider=True),
+        pad("LoadingBay", (-352, -118), (18, 14), GRAVEL),
+    ])
+
+
+def tip():
+    heap = [box("Heap%d" % i, (s, h, s), SOIL, position=(-440 + dx, h / 2, 150 + dz), collider=True,
+                rotation=(0, yaw, 0))
+            for i, (dx, dz, s, h, yaw) in enumerate([(-25, 10, 22, 6, 10), (-18, 30, 16, 9, 35),
+                                                      (-35, 28, 14, 5, 60)])]
+    return obj("Tip", children=heap + [pad("UnloadA", (-420, 140), (14, 14), GRAVEL),
+                                       pad("UnloadB", (-405, 160), (14, 14), GRAVEL)])
+
+
+def site():
+    return obj("Site", children=[
+        pad("SitePad", (200, -260), (80, 60), GRAVEL),
+        box("Slab", (20, 0.3, 14), CONCRETE, position=(215, 0.15, -270), collider=True),
+        box("CraneMast", (1.6, 40, 1.6), [0.95, 0.75, 0.1, 1], position=(185, 20, -285), collider=True),
+        box("CraneJib", (1.2, 1.2, 40), [0.95, 0.75, 0.1, 1], position=(185, 40, -270)),
+    ])
+
+
+def railway():
+    rails = [box("Rail%d" % i, (0.2, 0.2, 420), STEEL_RAIL, position=(330 + x, 0.1, 150))
+             for i, x in enumerate((-0.75, 0.75))]
+    sleepers = [box("Sleeper%d" % i, (2.6, 0.12, 0.5), [0.35, 0.28, 0.2, 1],
+                    position=(330, 0.06, -60 + i * 6), shadows=False) for i in range(70)]
+    return obj("Railway", children=rails + sleepers)
+
+
+STEEL_RAIL = [0.5, 0.5, 0.52, 1]
+
+
+def quarry():
+    benches = [box("Bench%d" % i, (60 - i * 12, 4 + i * 4, 30), ROCK,
+                   position=(470, 2 + i * 2, 380 + i * 10), collider=True) for i in range(3)]
+    return obj("Quarry", children=benches + [pad("QuarryFloor", (440, 330), (60, 40), GRAVEL)])
+
+
+def old_town():
+    rng = random.Random(7)
+    houses = []
+    for i in range(14):
+        x = -60 + (i % 7) * 22 + rng.uniform(-3, 3)
+        z = 320 + (i // 7) * 40 + rng.uniform(-3, 3)
+        houses.append(building("House%d" % i, x, z, rng.uniform(9, 13), rng.uniform(8, 11),
+                               rng.uniform(5, 11), colour=rng.choice([WALL, BRICK, [0.8, 0.7, 0.5, 1]])))
+    return obj("OldTown", children=houses + [pad("Square", (0, 300), (40, 30), CONCRETE)])
+
+
+def hill_and_forest():
+    rng = random.Random(11)
+    trees = []
+    for i in range(60):
+        a = rng.uniform(0, 2 * math.pi)
+        r = rng.uniform(40, 140)
+        x, z = -260 + math.cos(a) * r, 450 + math.sin(a) * r * 0.6
+        trees.append(tree("Tree%d" % i, x, z, rng.uniform(0.8, 1.4)))
+    for i in range(30):
+        x, z = rng.uniform(-560, 560), rng.uniform(-560, 560)
+        if all(math.dist((x, z), p) > 40 for p in roads.KEY_POINTS.values()):
+            trees.append(tree("FieldTree%d" % i, x, z, rng.uniform(0.8, 1.3)))
+    hill = sphere("Hill", 1, [0.38, 0.5, 0.26, 1], position=(-260, -20, 520)) | {"scale": [160, 60, 90]}
+    return obj("HillAndForest", children=[hill] + trees)
+
+
+def build():
+    return [ground(), road_network(), depot(), pit(), tip(), site(), railway(), quarry(), old_town(),
+            hill_and_forest()]
