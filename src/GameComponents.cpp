@@ -12,6 +12,7 @@
 #include "framework/screens/ScreenVictory.h"
 #include "missions/MissionComponents.h"
 #include "navigation/NavigationComponents.h"
+#include "navigation/ReachComponents.h"
 #include "platform/core/Reflection.h"
 #include "vehicles/InputController.h"
 #include "vehicles/PlayerController.h"
@@ -41,4 +42,5 @@ void registerGameComponents() {
 
     registerNavigationComponents();
     registerMissionComponents();
+    registerReachComponents();
 }

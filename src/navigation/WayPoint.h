@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 // A point of the route graph that the driver passes: a check point of a route.
 class WayPoint : public gw::Component {
@@ -19,6 +20,10 @@ public:
     std::int32_t id = 0;
     // Cached straight-line distance (m) to the goal of a search; 0 until measured.
     float weight = 0.0f;
+
+    // The reaction to a collider on `visitor` entering the point's sphere: the player's
+    // vehicle passing it during a reach task moves the arrow on and hides the point.
+    void Entered(const gw::SceneObject& visitor);
 };
 
 using WayPointList = std::vector<gw::Ref<WayPoint>>;
