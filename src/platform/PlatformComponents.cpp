@@ -4,6 +4,7 @@
 
 #include "platform/audio/InputAudioComponents.h"
 #include "platform/core/Reflection.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -32,6 +33,7 @@ void registerPlatformComponents() {
     r.add<TouchArea>("TouchArea");
     r.add<EventSystem>("EventSystem");
     registerInputAudioComponents();
+    registerPhysicsComponents();
 }
 
 }  // namespace gw

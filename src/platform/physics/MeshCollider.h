@@ -1,0 +1,37 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Mesh.h"
+#include "platform/physics/Collider.h"
+
+namespace gw {
+
+// A collider shaped by a mesh: its triangles as they are (static or kinematic bodies only), or
+// with `convex` set the hull of its vertices (any body). Without a mesh it touches nothing.
+class MeshCollider : public Collider {
+public:
+    using Base = Collider;
+    static void describe(TypeBuilder<MeshCollider>& t);
+
+    const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+    // None, or a mesh in the node's frame. Taking a mesh away and giving it back with only its
+    // vertices moved is cheap: the collider refits rather than rebuilds.
+    void setMesh(std::shared_ptr<const Mesh> mesh);
+    // Takes in the mesh's edited vertices (or its new shape).
+    void meshChanged();
+
+    bool convex() const { return convex_; }
+    void setConvex(bool convex);
+
+protected:
+    ColliderShape shape(const glm::vec3& scale) const override;
+
+private:
+    bool convex_ = false;
+    std::shared_ptr<const Mesh> mesh_;
+};
+
+}  // namespace gw

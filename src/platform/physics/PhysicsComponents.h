@@ -1,0 +1,10 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace gw {
+
+// Adds the rigid body, collider, joint and vehicle components to the component registry.
+void registerPhysicsComponents();
+
+}  // namespace gw
