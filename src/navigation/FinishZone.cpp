@@ -6,6 +6,7 @@
 #include "missions/Registered.h"
 #include "navigation/TaskReach.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
 
 void FinishZone::describe(gw::TypeBuilder<FinishZone>& t) {
     t.field("tag", &FinishZone::tag);
@@ -15,6 +16,10 @@ void FinishZone::onCreate() {
     if (tag.empty())
         gw::logError("Finish zone \"", object().path(),
                      "\" has an empty tag: no vehicle can finish a reach task in it");
+}
+
+void FinishZone::onTriggerEnter(gw::Collider& other) {
+    Entered(other.object());
 }
 
 void FinishZone::Entered(const gw::SceneObject& visitor) {

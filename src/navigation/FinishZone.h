@@ -18,6 +18,7 @@ public:
 
     // The reaction to a collider on `visitor` entering the volume.
     void Entered(const gw::SceneObject& visitor);
+    void onTriggerEnter(gw::Collider& other) override;
 
 protected:
     void onCreate() override;

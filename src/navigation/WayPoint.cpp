@@ -11,6 +11,14 @@ void WayPoint::describe(gw::TypeBuilder<WayPoint>& t) {
     t.field("weight", &WayPoint::weight);
 }
 
+void WayPoint::onCreate() {
+    collider = object().getComponent<gw::SphereCollider>();
+}
+
+void WayPoint::onTriggerEnter(gw::Collider& other) {
+    Entered(other.object());
+}
+
 void WayPoint::Entered(const gw::SceneObject& visitor) {
     auto* missions = Construction::registered<Construction::MissionController>();
     if (!missions || !visitor.compareTag("Player"))

@@ -19,9 +19,11 @@ namespace reach_test {
 
 // The reach test level (fixtures/reach/level.scene.json): key points A (0, 0, 0), B (0, 0, 60)
 // and C (60, 0, 60) joined by the paths AB (way points ab1, ab2) and BC (bc1, bc2); D, on no
-// path; one shared finish marker "Finish"; the lorry "Lorry" tagged "Player"; the arrow
-// "Arrow". Mission 0 "Delivery" drives A -> C ("Out") and back C -> A ("Back"); mission 1
-// "Errand" starts with a plain task "Warmup" at "Garage", then drives C -> A ("Run").
+// path; every point a trigger sphere of radius 4. One finish marker "Finish" (a trigger sphere
+// of radius 3) shared by the reach tasks; the lorry "Lorry" tagged "Player", a kinematic body
+// with a box collider, carrying the arrow "Arrow" 3 m above it. Mission 0 "Delivery" drives
+// A -> C ("Out") and back C -> A ("Back"); mission 1 "Errand" starts with a plain task "Warmup"
+// at "Garage", then drives C -> A ("Run").
 class ReachLevel {
 public:
     using Edit = std::function<void(nlohmann::json& scene)>;
