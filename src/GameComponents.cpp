@@ -14,6 +14,7 @@
 #include "navigation/NavigationComponents.h"
 #include "navigation/ReachComponents.h"
 #include "platform/core/Reflection.h"
+#include "tools/ToolComponents.h"
 #include "vehicles/InputController.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/Vehicle.h"
@@ -43,4 +44,5 @@ void registerGameComponents() {
     registerNavigationComponents();
     registerMissionComponents();
     registerReachComponents();
+    registerToolComponents();
 }
