@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "missions/Registered.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
 
@@ -20,6 +21,10 @@ NavigationArrow* NavigationArrow::Instance() {
         gw::World* world = gw::World::current();
         _instance = world ? world->findFirst<NavigationArrow>() : nullptr;
     }
+    // The search sees switched-on objects only, and the arrow is off between tasks: the
+    // registry still holds it.
+    if (!_instance)
+        _instance = Construction::registered<NavigationArrow>();
     return _instance.get();
 }
 

@@ -19,7 +19,7 @@ public:
     gw::Ref<gw::SceneObject> targetPos;  // what the arrow points at; none while it is off
 
     // The level's arrow: the cached one while it exists, else the first active one found in
-    // the loaded scenes (nullptr if none).
+    // the loaded scenes, else the registry's, switched off or not (nullptr if none).
     static NavigationArrow* Instance();
 
     void StartArrow(gw::SceneObject* target);

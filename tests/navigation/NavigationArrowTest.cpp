@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameComponents.h"
+#include "framework/registry/MainController.h"
 #include "navigation/NavigationArrow.h"
 #include "platform/core/Math.h"
 #include "support/TestWorld.h"
@@ -113,6 +114,14 @@ TEST_F(NavigationArrowTest, InstanceKeepsTheArrowItFoundUntilItIsDestroyed) {
 
     w->destroyNow(first.object());
     EXPECT_EQ(NavigationArrow::Instance(), &second);
+}
+
+TEST_F(NavigationArrowTest, AnArrowSwitchedOffBeforeAnyoneAskedIsFoundThroughTheRegistry) {
+    NavigationArrow& arrow = makeArrow({0, 0, 0});
+    auto& registry = w.spawn("Main").addComponent<Construction::MainController>();
+    registry.controllers.emplace_back(&arrow);
+    arrow.OffArrow();
+    EXPECT_EQ(NavigationArrow::Instance(), &arrow);
 }
 
 }  // namespace
