@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <sstream>
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
@@ -25,6 +26,26 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (!v)
                 return std::nullopt;
             cl.scene = *v;
+        } else if (a == "--screenshot") {
+            auto v = value("a PNG file");
+            if (!v)
+                return std::nullopt;
+            cl.screenshot = *v;
+        } else if (a == "--fullscreen") {
+            cl.fullscreen = true;
+        } else if (a == "--size") {
+            auto v = value("a size WIDTHxHEIGHT");
+            if (!v)
+                return std::nullopt;
+            int w = 0, h = 0;
+            char x = 0;
+            std::istringstream in(*v);
+            if (!(in >> w >> x >> h) || x != 'x' || w < 160 || h < 120 || !in.eof()) {
+                error = "--size needs WIDTHxHEIGHT of at least 160x120, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            cl.width = w;
+            cl.height = h;
         } else if (a == "--frames") {
             auto v = value("a number of frames");
             if (!v)
@@ -59,6 +80,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (!cl.screenshot.empty() && (cl.headless || cl.frames < 1)) {
+        error = "--screenshot needs a window and --frames N";
+        return std::nullopt;
+    }
     return cl;
 }
 
@@ -67,6 +92,9 @@ const char* commandLineHelp() {
            "  --headless          run without a window at a fixed frame time (1/60 s)\n"
            "  --scene NAME        the scene to start (default Menu)\n"
            "  --frames N          stop after N frames\n"
+           "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
+           "  --size WxH          window size in pixels (default 1280x720)\n"
+           "  --fullscreen        start fullscreen (F11 toggles)\n"
            "  --log-level LEVEL   info, warning or error (default info)\n"
            "  --data-dir DIR      where settings and the log are kept\n"
            "                      (default $XDG_DATA_HOME/groundworks)\n"

@@ -17,6 +17,10 @@ struct CommandLine {
     gw::LogLevel logLevel = gw::LogLevel::Info;
     std::string dataDirectory;    // empty: the user's data folder
     std::string assetsDirectory;  // empty: found next to the executable
+    std::string screenshot;       // PNG written after the last of --frames frames
+    int width = 1280;             // window size (px)
+    int height = 720;
+    bool fullscreen = false;
 };
 
 // Parses argv; on a mistake returns nothing and fills `error`.

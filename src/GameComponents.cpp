@@ -10,6 +10,7 @@
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenStart.h"
 #include "framework/screens/ScreenVictory.h"
+#include "framework/menus/MenuComponents.h"
 #include "missions/MissionComponents.h"
 #include "navigation/NavigationComponents.h"
 #include "navigation/ReachComponents.h"
@@ -43,6 +44,7 @@ void registerGameComponents() {
 
     registerNavigationComponents();
     registerMissionComponents();
+    registerMenuComponents();
     registerReachComponents();
     registerToolComponents();
 }

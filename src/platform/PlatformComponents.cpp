@@ -4,12 +4,14 @@
 
 #include "platform/audio/InputAudioComponents.h"
 #include "platform/core/Reflection.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Stick.h"
 #include "platform/ui/Text.h"
@@ -32,8 +34,10 @@ void registerPlatformComponents() {
     r.add<Stick>("Stick");
     r.add<TouchArea>("TouchArea");
     r.add<EventSystem>("EventSystem");
+    r.add<KeyShortcut>("KeyShortcut");
     registerInputAudioComponents();
     registerPhysicsComponents();
+    registerRenderComponents();
 }
 
 }  // namespace gw

@@ -22,7 +22,7 @@ class PhysicsBody;
 class PhysicsWorld;
 
 struct ColliderSettings {
-    ColliderShape shape = BoxShape{};  // must be valid (describeShapeProblem() empty)
+    ColliderShape shape = BoxShape{};  // bad data gives no shape; describeShapeProblem() says why
     PhysicsBody* body = nullptr;       // none: a static collider
     glm::vec3 position{0.0f};          // m, in the body's frame, or world when static
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -64,7 +64,6 @@ public:
     int layer() const { return layer_; }
     void setLayer(int layer);  // 0-31
     void* userKey() const { return userKey_; }
-    void setUserKey(void* key) { userKey_ = key; }
     float friction() const { return friction_; }
     void setFriction(float friction);
     float restitution() const { return restitution_; }

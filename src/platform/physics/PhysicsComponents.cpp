@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/vehicle/VehicleDriver.h"
 #include "platform/vehicle/VehiclePhysics.h"
 
 namespace gw {
@@ -28,6 +29,7 @@ void registerPhysicsComponents() {
     r.add<FixedJoint>("FixedJoint");
     r.add<HingeJoint>("HingeJoint");
     r.add<VehiclePhysics>("VehiclePhysics");
+    r.add<VehicleDriver>("VehicleDriver");
 }
 
 }  // namespace gw

@@ -48,13 +48,13 @@ void tell(const std::vector<SceneObject*>& objects, const Ref<Collider>& about, 
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem(World& world) : world_(world) {}
+PhysicsSystem::PhysicsSystem() = default;
 
 PhysicsSystem::~PhysicsSystem() = default;
 
 PhysicsSystem* PhysicsSystem::of(World& world) {
     if (!world.physics())
-        world.setPhysics(std::make_unique<PhysicsSystem>(world));
+        world.setPhysics(std::make_unique<PhysicsSystem>());
     return dynamic_cast<PhysicsSystem*>(world.physics());
 }
 

@@ -26,7 +26,7 @@ class Rigidbody;
 // the components on both objects of every trigger and collision event.
 class PhysicsSystem : public PhysicsSimulation, private PhysicsEventListener {
 public:
-    explicit PhysicsSystem(World& world);
+    PhysicsSystem();
     ~PhysicsSystem() override;
 
     // The world's physics system, installed on first use. Null only when the world runs
@@ -71,7 +71,6 @@ private:
     void deliverCollision(const PhysicsCollision& collision, CollisionCall call);
     void syncLayers();
 
-    World& world_;
     PhysicsWorld physics_;
     std::vector<Rigidbody*> bodies_;  // in the order they came alive
     std::vector<Collider*> colliders_;

@@ -55,12 +55,6 @@ public:
     glm::vec3 gravity() const { return gravity_; }
     void setGravity(const glm::vec3& gravity);  // m/s²
 
-    // The live collider with this id, if any.
-    PhysicsCollider* findCollider(ColliderId id) const;
-
-    // For other engine modules that extend the simulation (the vehicle backend).
-    btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
-
 private:
     friend class PhysicsBody;
     friend class PhysicsCollider;
@@ -71,6 +65,8 @@ private:
         glm::vec3 relativeVelocity{0.0f};
     };
 
+    // The live collider with this id, if any.
+    PhysicsCollider* findCollider(ColliderId id) const;
     ColliderId registerCollider(PhysicsCollider& collider);
     void unregisterCollider(PhysicsCollider& collider);
     void registerBody(PhysicsBody& body);

@@ -36,9 +36,24 @@ void VehiclePhysics::describe(TypeBuilder<VehiclePhysics>& t) {
     t.operation("ReleaseHandbrake", &VehiclePhysics::ReleaseHandbrake);
 }
 
+namespace {
+std::function<bool(World&)>& controlCheck() {
+    static std::function<bool(World&)> check;
+    return check;
+}
+}  // namespace
+
+void VehiclePhysics::setControlCheck(std::function<bool(World&)> check) {
+    controlCheck() = std::move(check);
+}
+
 VehiclePhysics::VehiclePhysics()
     : readAxis_([this](const std::string& axis) { return InputSystem::axis(world(), axis); }),
-      acceptsControl_([] { return true; }) {}
+      acceptsControl_([this] { return !controlCheck() || controlCheck()(world()); }) {}
+
+bool VehiclePhysics::acceptsControl() const {
+    return acceptsControl_();
+}
 
 VehiclePhysics::~VehiclePhysics() = default;
 
@@ -124,7 +139,10 @@ void VehiclePhysics::build(PhysicsWorld& physics, PhysicsBody& chassis) {
         }
     }
     vehicle_ = std::make_unique<WheeledVehicle>(physics, chassis, s);
-    controller_ = std::make_unique<DriveController>(*vehicle_, readAxis_, acceptsControl_);
+    // Through this component, so a reader or gate set later still takes effect.
+    controller_ = std::make_unique<DriveController>(
+        *vehicle_, [this](const std::string& axis) { return readAxis_(axis); },
+        [this] { return acceptsControl_(); });
     builtFor_ = &chassis;
 }
 

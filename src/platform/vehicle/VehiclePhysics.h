@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 namespace gw {
 
 class Node;
+class World;
 class PhysicsBody;
 class PhysicsWorld;
 
@@ -40,6 +42,10 @@ public:
     // machine takes control now.
     void setAxisReader(DriveController::AxisReader read);
     void setControlGate(DriveController::ControlGate acceptsControl);
+    bool acceptsControl() const;
+    // The default gate of every vehicle: the game tells whether a control screen is up (the
+    // engine knows no screens). Without one, vehicles always take control.
+    static void setControlCheck(std::function<bool(World&)> check);
     // The on-screen boost control's pressed value, or none when the screen shows none.
     void setBoostControl(std::optional<float> pressed);
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SceneMachines.h"
 #include "platform/core/Math.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
@@ -15,50 +16,6 @@
 
 namespace gw {
 namespace {
-
-constexpr const char* kGround = R"({"name": "Ground", "position": [0, -1, 0], "components": [
-    {"type": "BoxCollider", "fields": {"size": [400, 2, 400]}}]})";
-
-// The tuned 10 t lorry of the vehicle tests, authored as a scene object.
-constexpr const char* kLorry = R"({"name": "Lorry", "position": [0, 0.3, -100], "components": [
-    {"type": "Rigidbody", "fields": {"mass": 10000, "angularDrag": 0.5, "centerOfMass": [0, 1.2, 0]}},
-    {"type": "BoxCollider", "fields": {"size": [2.4, 1.6, 7.5], "center": [0, 1.7, 0]}},
-    {"type": "VehiclePhysics", "fields": {
-        "engineTorque": 12000, "topSpeed": 60, "brakeTorque": 8000,
-        "wheels": [
-            {"node": "Axles/FrontLeft", "visual": "Axles/FrontLeft/Tyre", "radius": 0.5,
-             "suspensionRestLength": 0.45, "steered": true, "driven": false},
-            {"node": "Axles/FrontRight", "radius": 0.5, "suspensionRestLength": 0.45,
-             "steered": true, "driven": false},
-            {"node": "Axles/RearLeft", "radius": 0.5, "suspensionRestLength": 0.45, "handbrake": true},
-            {"node": "Axles/RearRight", "radius": 0.5, "suspensionRestLength": 0.45, "handbrake": true}]}}],
-    "children": [{"name": "Axles", "children": [
-        {"name": "FrontLeft", "position": [-1, 0.55, 2.6], "children": [{"name": "Tyre"}]},
-        {"name": "FrontRight", "position": [1, 0.55, 2.6]},
-        {"name": "RearLeft", "position": [-1, 0.55, -2.4]},
-        {"name": "RearRight", "position": [1, 0.55, -2.4]}]}]})";
-
-// A 25 t excavator on two tracks of three wheels, steered by two named axes.
-constexpr const char* kExcavator = R"({"name": "Excavator", "position": [0, 0.2, 0], "components": [
-    {"type": "Rigidbody", "fields": {"mass": 25000, "angularDrag": 0.5, "centerOfMass": [0, 1, 0]}},
-    {"type": "BoxCollider", "fields": {"size": [3, 1.6, 4.6], "center": [0, 1.5, 0]}},
-    {"type": "VehiclePhysics", "fields": {
-        "engineTorque": 30000, "topSpeed": 6, "reverseTopSpeed": 5, "brakeTorque": 20000,
-        "suspensionStiffness": 60, "suspensionDampingRatio": 0.7, "suspensionTravel": 0.15,
-        "tyreGrip": 1.0, "excavator": true, "rotationModificator": 1.5,
-        "verticalAxis": "ExcavatorMovingVertical", "horizontalAxis": "ExcavatorMovingHorizontal",
-        "wheels": [
-            {"node": "L1", "radius": 0.4, "handbrake": true}, {"node": "L2", "radius": 0.4, "handbrake": true},
-            {"node": "L3", "radius": 0.4, "handbrake": true}, {"node": "R1", "radius": 0.4, "handbrake": true},
-            {"node": "R2", "radius": 0.4, "handbrake": true}, {"node": "R3", "radius": 0.4, "handbrake": true}]}}],
-    "children": [
-        {"name": "L1", "position": [-1.3, 0.4, -1.6]}, {"name": "L2", "position": [-1.3, 0.4, 0]},
-        {"name": "L3", "position": [-1.3, 0.4, 1.6]}, {"name": "R1", "position": [1.3, 0.4, -1.6]},
-        {"name": "R2", "position": [1.3, 0.4, 0]}, {"name": "R3", "position": [1.3, 0.4, 1.6]}]})";
-
-std::string scene(const char* machine) {
-    return std::string(R"({"objects": [)") + kGround + "," + machine + "]}";
-}
 
 float headingOf(const SceneObject& object) {
     const glm::vec3 f = object.node().forward();
@@ -68,7 +25,7 @@ float headingOf(const SceneObject& object) {
 class VehiclePhysicsTest : public ::testing::Test {
 protected:
     void load(const char* machine, const char* name) {
-        w.load(scene(machine));
+        w.load(test::sceneWith(machine));
         machine_ = w->findObject(name);
         ASSERT_NE(machine_, nullptr);
         physics_ = machine_->getComponent<VehiclePhysics>();
@@ -81,7 +38,7 @@ protected:
 };
 
 TEST_F(VehiclePhysicsTest, LorryAuthoredInTheSceneDrivesOnItsWheelsAndShowsThem) {
-    load(kLorry, "Lorry");
+    load(test::kLorry, "Lorry");
     w.run(1.0f);
     ASSERT_NE(physics_->vehicle(), nullptr);
     ASSERT_EQ(physics_->vehicle()->wheelCount(), 4u);
@@ -101,7 +58,7 @@ TEST_F(VehiclePhysicsTest, LorryAuthoredInTheSceneDrivesOnItsWheelsAndShowsThem)
 }
 
 TEST_F(VehiclePhysicsTest, TrackedMachineTurnsOnTheSpotFromItsAxes) {
-    load(kExcavator, "Excavator");
+    load(test::kExcavator, "Excavator");
     std::map<std::string, float> axes;
     physics_->setAxisReader([&](const std::string& axis) { return axes[axis]; });
     bool controlScreen = true;
@@ -126,7 +83,7 @@ TEST_F(VehiclePhysicsTest, TrackedMachineTurnsOnTheSpotFromItsAxes) {
 }
 
 TEST_F(VehiclePhysicsTest, DigSlowDownCountsSimulatedTime) {
-    load(kLorry, "Lorry");
+    load(test::kLorry, "Lorry");
     w.run(0.1f);
     ASSERT_TRUE(physics_->call("DownSpeedFromDig"));
     EXPECT_EQ(physics_->vehicle()->engineTorque(), 5000.0f);
@@ -144,7 +101,7 @@ TEST_F(VehiclePhysicsTest, DigSlowDownCountsSimulatedTime) {
 }
 
 TEST_F(VehiclePhysicsTest, HandbrakeIsPressedAndReleasedByName) {
-    load(kLorry, "Lorry");
+    load(test::kLorry, "Lorry");
     physics_->setInput(DriveInput{.throttle = 1.0f});
     w.run(2.0f);
     physics_->setInput(DriveInput{});
@@ -157,7 +114,7 @@ TEST_F(VehiclePhysicsTest, HandbrakeIsPressedAndReleasedByName) {
 }
 
 TEST_F(VehiclePhysicsTest, SwitchedOffAndOnItIsBuiltAgainOnItsNewBody) {
-    load(kLorry, "Lorry");
+    load(test::kLorry, "Lorry");
     w.run(0.5f);
     machine_->setActive(false);
     EXPECT_EQ(physics_->vehicle(), nullptr);

@@ -1,0 +1,52 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "Session.h"
+
+#include <filesystem>
+
+#include "GameComponents.h"
+#include "platform/PlatformComponents.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Display.h"
+
+std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0,
+                                        std::string& error) {
+    auto session = std::unique_ptr<Session>(new Session());
+    session->assets_ = cl.assetsDirectory.empty() ? gw::Application::findAssetsDirectory(argv0)
+                                                  : cl.assetsDirectory;
+    if (session->assets_.empty() || !std::filesystem::is_directory(session->assets_)) {
+        error = "cannot find the assets folder (use --assets DIR)";
+        return nullptr;
+    }
+    if (gw::LoadResult r = gw::loadProjectSettings(session->assets_ + "/project.json"); !r) {
+        error = r.error;
+        return nullptr;
+    }
+    const std::string data =
+        cl.dataDirectory.empty() ? gw::Application::userDataDirectory() : cl.dataDirectory;
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (!gw::Log::openFile(data + "/groundworks.log"))
+        gw::logWarning("Cannot open the log file in ", data);
+
+    gw::registerPlatformComponents();
+    registerGameComponents();
+    session->world_ =
+        std::make_unique<gw::World>(std::make_shared<gw::Settings>(data + "/settings.json"));
+    gw::World& world = *session->world_;
+    world.catalog().setAssetsDirectory(session->assets_);
+    world.catalog().scanScenes();
+    const glm::vec2 size(static_cast<float>(cl.width), static_cast<float>(cl.height));
+    world.setService(std::make_shared<gw::Display>(size));
+    gw::InputSystem::install(world, size);
+    gw::AudioSystem::install(world, !cl.headless);
+    if (gw::LoadResult r = world.loadSceneNow(cl.scene); !r) {
+        error = r.error;
+        return nullptr;
+    }
+    return session;
+}

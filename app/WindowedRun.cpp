@@ -1,0 +1,106 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "WindowedRun.h"
+
+#include <SDL2/SDL.h>
+
+#include <iostream>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/ui/Display.h"
+
+namespace {
+constexpr float fixedFrameSeconds = 1.0f / 60.0f;
+
+glm::vec2 toVec2(glm::ivec2 v) {
+    return {static_cast<float>(v.x), static_cast<float>(v.y)};
+}
+}  // namespace
+
+int runHeadless(Session& session, const CommandLine& cl) {
+    gw::World& world = session.world();
+    gw::InputSystem* input = world.service<gw::InputSystem>();
+    gw::AudioSystem* audio = world.service<gw::AudioSystem>();
+    for (int i = 0; cl.frames < 0 || i < cl.frames; ++i) {
+        if (input) {
+            input->beginFrame();
+            input->update();
+        }
+        world.frame(fixedFrameSeconds);
+        if (audio)
+            audio->update(fixedFrameSeconds);
+    }
+    return 0;
+}
+
+int runWindowed(Session& session, const CommandLine& cl) {
+    gw::World& world = session.world();
+    gw::WindowSettings settings;
+    settings.width = cl.width;
+    settings.height = cl.height;
+    settings.fullscreen = cl.fullscreen;
+    settings.vsync = cl.screenshot.empty();
+    std::string error;
+    std::unique_ptr<gw::Window> window = gw::Window::open(settings, error);
+    if (!window) {
+        std::cerr << "groundworks: cannot open a window: " << error << "\n";
+        return 1;
+    }
+    std::unique_ptr<gw::Renderer> renderer = gw::Renderer::create({}, error);
+    if (!renderer) {
+        std::cerr << "groundworks: cannot start the renderer: " << error << "\n";
+        return 1;
+    }
+    gw::logInfo("Renderer: ", renderer->glDescription());
+
+    gw::InputSystem* input = world.service<gw::InputSystem>();
+    gw::AudioSystem* audio = world.service<gw::AudioSystem>();
+    gw::Display* display = world.service<gw::Display>();
+    window->setEventHandler([&](const SDL_Event& e) {
+        if (input)
+            input->handleEvent(e);
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat)
+            window->toggleFullscreen();
+    });
+
+    gw::SceneRenderer sceneRenderer(session.assetsDirectory());
+    gw::RenderFrame frame;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const bool fixedStep = !cl.screenshot.empty();
+    for (int i = 0; cl.frames < 0 || i < cl.frames; ++i) {
+        if (input)
+            input->beginFrame();
+        if (!window->pollEvents())
+            break;
+        if (input)
+            input->update();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float real =
+            static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last = now;
+        const float dt = fixedStep ? fixedFrameSeconds : real;
+        const glm::ivec2 size = window->drawableSize();
+        if (display)
+            display->setSize(toVec2(size));
+        world.frame(dt);
+        if (audio)
+            audio->update(dt);
+        sceneRenderer.build(world, toVec2(size), frame);
+        renderer->render(frame, size);
+        if (!cl.screenshot.empty() && i + 1 == cl.frames) {
+            if (!renderer->saveScreenshot(cl.screenshot, error)) {
+                std::cerr << "groundworks: " << error << "\n";
+                return 1;
+            }
+            gw::logInfo("Screenshot written to ", cl.screenshot);
+        }
+        window->swapBuffers();
+    }
+    return 0;
+}

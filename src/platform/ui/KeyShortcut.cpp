@@ -1,0 +1,24 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "platform/ui/KeyShortcut.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+
+namespace gw {
+
+void KeyShortcut::describe(TypeBuilder<KeyShortcut>& t) {
+    t.field("inputButton", &KeyShortcut::inputButton);
+}
+
+void KeyShortcut::onFrame() {
+    InputSystem* input = world().service<InputSystem>();
+    if (!input || inputButton.empty() || !input->axes().buttonPressed(inputButton))
+        return;
+    if (Button* button = object().getComponent<Button>())
+        button->click();
+}
+
+}  // namespace gw

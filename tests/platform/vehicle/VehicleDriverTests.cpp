@@ -1,0 +1,65 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "platform/vehicle/VehicleDriver.h"
+
+#include <gtest/gtest.h>
+
+#include "SceneMachines.h"
+#include "platform/input/InputAxes.h"
+#include "platform/input/InputSystem.h"
+#include "platform/vehicle/VehiclePhysics.h"
+#include "support/TestWorld.h"
+
+namespace gw {
+namespace {
+
+class VehicleDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        input = &InputSystem::install(w.world(), {1280, 720});
+        w.load(test::sceneWith(test::kLorry));
+        lorry = w->findObject("Lorry");
+        ASSERT_NE(lorry, nullptr);
+        lorry->addComponent<VehicleDriver>();
+        w.run(1.0f);
+    }
+    void hold(const char* axis, float value) { input->axes().setAxis(axis, value); }
+    float z() const { return lorry->node().position().z; }
+
+    test::TestWorld w;
+    InputSystem* input = nullptr;
+    SceneObject* lorry = nullptr;
+};
+
+TEST_F(VehicleDriverTest, PedalAxisDrivesForwardAndBack) {
+    const float start = z();
+    hold("Vertical", 1.0f);
+    w.run(4.0f);
+    EXPECT_GT(z() - start, 10.0f) << "throttle";
+    hold("Vertical", -1.0f);
+    w.run(8.0f);
+    EXPECT_LT(z(), start + 10.0f) << "brake, then reverse";
+}
+
+TEST_F(VehicleDriverTest, SteeringAxisTurnsTheLorry) {
+    hold("Vertical", 1.0f);
+    hold("Horizontal", 1.0f);
+    w.run(4.0f);
+    EXPECT_GT(lorry->node().forward().x, 0.2f) << "turned right";
+}
+
+TEST_F(VehicleDriverTest, NoControlWhileTheGameSaysNoControlScreenIsUp) {
+    bool controlScreen = false;
+    VehiclePhysics::setControlCheck([&](World&) { return controlScreen; });
+    const float start = z();
+    hold("Vertical", 1.0f);
+    w.run(3.0f);
+    EXPECT_NEAR(z(), start, 0.5f);
+    controlScreen = true;
+    w.run(3.0f);
+    EXPECT_GT(z() - start, 5.0f);
+    VehiclePhysics::setControlCheck({});
+}
+
+}  // namespace
+}  // namespace gw
