@@ -13,7 +13,9 @@
 #include "framework/menus/MenuComponents.h"
 #include "missions/MissionComponents.h"
 #include "navigation/NavigationComponents.h"
+#include "navigation/ReachComponents.h"
 #include "platform/core/Reflection.h"
+#include "tools/ToolComponents.h"
 #include "vehicles/InputController.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/Vehicle.h"
@@ -43,4 +45,6 @@ void registerGameComponents() {
     registerNavigationComponents();
     registerMissionComponents();
     registerMenuComponents();
+    registerReachComponents();
+    registerToolComponents();
 }

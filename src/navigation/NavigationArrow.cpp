@@ -1,0 +1,51 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "navigation/NavigationArrow.h"
+
+#include <cmath>
+
+#include "missions/Registered.h"
+#include "platform/core/Math.h"
+#include "platform/core/World.h"
+
+gw::Ref<NavigationArrow> NavigationArrow::_instance;
+
+void NavigationArrow::describe(gw::TypeBuilder<NavigationArrow>& t) {
+    t.field("targetPos", &NavigationArrow::targetPos);
+    t.operation("StartArrow", &NavigationArrow::StartArrow);
+    t.operation("OffArrow", &NavigationArrow::OffArrow);
+}
+
+NavigationArrow* NavigationArrow::Instance() {
+    if (!_instance) {
+        gw::World* world = gw::World::current();
+        _instance = world ? world->findFirst<NavigationArrow>() : nullptr;
+    }
+    // The search sees switched-on objects only, and the arrow is off between tasks: the
+    // registry still holds it.
+    if (!_instance)
+        _instance = Construction::registered<NavigationArrow>();
+    return _instance.get();
+}
+
+void NavigationArrow::StartArrow(gw::SceneObject* target) {
+    targetPos = target;
+    object().setActive(true);
+}
+
+void NavigationArrow::OffArrow() {
+    targetPos.reset();
+    object().setActive(false);
+}
+
+void NavigationArrow::onFrame() {
+    const gw::SceneObject* target = targetPos.get();
+    if (!target)
+        return;
+    const glm::vec3 toTarget = target->node().position() - node().position();
+    // Straight above or below the target there is no bearing to show: keep the last one.
+    float yaw = node().eulerAngles().y;
+    if (std::abs(toTarget.x) > 1e-6f || std::abs(toTarget.z) > 1e-6f)
+        yaw = glm::degrees(std::atan2(toTarget.x, toTarget.z));
+    node().setRotation(gw::eulerToQuat({PITCH, yaw, 0.0f}));
+}

@@ -1,0 +1,13 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "tools/ToolComponents.h"
+
+#include "platform/core/Reflection.h"
+#include "tools/KostilBody.h"
+#include "tools/Train.h"
+
+void registerToolComponents() {
+    auto& r = gw::ComponentRegistry::global();
+    r.add<KostilBody>("KostilBody");
+    r.add<Train>("Train");
+}

@@ -1,0 +1,127 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "GameComponents.h"
+#include "framework/registry/MainController.h"
+#include "navigation/NavigationArrow.h"
+#include "platform/core/Math.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+constexpr float kAngle = 1e-3f;  // degrees
+
+class NavigationArrowTest : public ::testing::Test {
+protected:
+    void SetUp() override { registerGameComponents(); }
+
+    NavigationArrow& makeArrow(const glm::vec3& position, const char* name = "Arrow") {
+        gw::SceneObject& o = w.spawn(name);
+        o.node().setPosition(position);
+        return o.addComponent<NavigationArrow>();
+    }
+    gw::SceneObject& makeTarget(const glm::vec3& position) {
+        gw::SceneObject& o = w.spawn("Target");
+        o.node().setPosition(position);
+        return o;
+    }
+
+    gw::test::TestWorld w;
+};
+
+TEST_F(NavigationArrowTest, ShowsTheTargetsBearingRaisedBy25DegreesWhateverItsHeight) {
+    struct Case {
+        const char* what;
+        glm::vec3 target;
+        float yaw;
+    };
+    const Case cases[] = {
+        // what                       target           yaw
+        {"ahead, level", {0, 3, 10}, 0.0f},
+        {"to the right, below", {10, -20, 0}, 90.0f},
+        {"behind, high above", {0, 50, -10}, 180.0f},
+        {"to the left, just below", {-10, 2, 0}, 270.0f},
+        {"ahead and to the right", {5, 3, 5}, 45.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavigationArrow& arrow = makeArrow({0, 3, 0});
+        gw::SceneObject& target = makeTarget(c.target);
+
+        arrow.StartArrow(&target);
+        w.frame();
+
+        const glm::vec3 euler = arrow.node().eulerAngles();
+        EXPECT_NEAR(euler.x, 335.0f, kAngle) << "pitch -25 reads back as 335";
+        EXPECT_NEAR(gw::wrapDegrees(euler.y - c.yaw + 180.0f) - 180.0f, 0.0f, kAngle);
+        EXPECT_NEAR(euler.z, 0.0f, kAngle);
+        EXPECT_NEAR(arrow.node().forward().y, std::sin(glm::radians(25.0f)), 1e-5f)
+            << "forward raised, never lowered";
+    }
+}
+
+TEST_F(NavigationArrowTest, StraightAboveOrBelowItsTargetItKeepsItsLastBearing) {
+    NavigationArrow& arrow = makeArrow({0, 3, 0});
+    gw::SceneObject& target = makeTarget({10, 0, 0});
+    arrow.StartArrow(&target);
+    w.frame();
+    target.node().setPosition({0, -5, 0});
+    w.frame();
+    EXPECT_NEAR(arrow.node().eulerAngles().y, 90.0f, kAngle);
+    EXPECT_NEAR(arrow.node().eulerAngles().x, 335.0f, kAngle);
+}
+
+TEST_F(NavigationArrowTest, WithoutATargetItIsLeftAsItIs) {
+    NavigationArrow& arrow = makeArrow({0, 3, 0});
+    const glm::quat authored = gw::eulerToQuat({10, 20, 30});
+    arrow.node().setRotation(authored);
+    w.frame();
+    EXPECT_EQ(arrow.node().rotation(), authored) << "no target set";
+
+    gw::SceneObject& target = makeTarget({10, 3, 0});
+    arrow.targetPos = &target;
+    w->destroyNow(target);
+    w.frame();
+    EXPECT_EQ(arrow.node().rotation(), authored) << "its target destroyed";
+}
+
+TEST_F(NavigationArrowTest, StartAndOffSwitchTheArrowAndItsTarget) {
+    NavigationArrow& arrow = makeArrow({0, 0, 0});
+    gw::SceneObject& target = makeTarget({0, 0, 10});
+    arrow.OffArrow();
+    EXPECT_FALSE(arrow.object().activeSelf());
+    EXPECT_FALSE(arrow.targetPos.exists());
+
+    arrow.StartArrow(&target);
+    EXPECT_TRUE(arrow.object().activeSelf());
+    EXPECT_EQ(arrow.targetPos.get(), &target);
+
+    arrow.OffArrow();
+    EXPECT_FALSE(arrow.object().activeSelf());
+    EXPECT_FALSE(arrow.targetPos.exists());
+}
+
+TEST_F(NavigationArrowTest, InstanceKeepsTheArrowItFoundUntilItIsDestroyed) {
+    EXPECT_EQ(NavigationArrow::Instance(), nullptr) << "no arrow in the scene";
+
+    NavigationArrow& first = makeArrow({0, 0, 0}, "First");
+    NavigationArrow& second = makeArrow({0, 0, 0}, "Second");
+    EXPECT_EQ(NavigationArrow::Instance(), &first) << "the first in hierarchy order";
+
+    first.OffArrow();
+    EXPECT_EQ(NavigationArrow::Instance(), &first) << "switched off, it is still the arrow";
+
+    w->destroyNow(first.object());
+    EXPECT_EQ(NavigationArrow::Instance(), &second);
+}
+
+TEST_F(NavigationArrowTest, AnArrowSwitchedOffBeforeAnyoneAskedIsFoundThroughTheRegistry) {
+    NavigationArrow& arrow = makeArrow({0, 0, 0});
+    auto& registry = w.spawn("Main").addComponent<Construction::MainController>();
+    registry.controllers.emplace_back(&arrow);
+    arrow.OffArrow();
+    EXPECT_EQ(NavigationArrow::Instance(), &arrow);
+}
+
+}  // namespace
