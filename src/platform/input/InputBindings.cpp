@@ -1,0 +1,82 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "platform/input/InputBindings.h"
+
+namespace gw {
+
+namespace {
+
+using Axis = InputBindings::Axis;
+using GamepadAxis = InputBindings::GamepadAxis;
+
+Axis driveForward(std::string name) {
+    return Axis{std::move(name),
+                {SDL_SCANCODE_W, SDL_SCANCODE_UP},
+                {SDL_SCANCODE_S, SDL_SCANCODE_DOWN},
+                {GamepadAxis{SDL_CONTROLLER_AXIS_LEFTY, -1.0f},
+                 GamepadAxis{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f},
+                 GamepadAxis{SDL_CONTROLLER_AXIS_TRIGGERLEFT, -1.0f}},
+                {},
+                {}};
+}
+
+Axis driveSideways(std::string name) {
+    return Axis{std::move(name),
+                {SDL_SCANCODE_D, SDL_SCANCODE_RIGHT},
+                {SDL_SCANCODE_A, SDL_SCANCODE_LEFT},
+                {GamepadAxis{SDL_CONTROLLER_AXIS_LEFTX, 1.0f}},
+                {},
+                {}};
+}
+
+Axis slew(std::string name) {
+    return Axis{std::move(name),
+                {SDL_SCANCODE_E},
+                {SDL_SCANCODE_Q},
+                {GamepadAxis{SDL_CONTROLLER_AXIS_RIGHTX, 1.0f}},
+                {},
+                {}};
+}
+
+Axis lever(std::string name, SDL_Scancode up, SDL_Scancode down, std::vector<GamepadAxis> sticks,
+           std::vector<SDL_GameControllerButton> padUp,
+           std::vector<SDL_GameControllerButton> padDown) {
+    return Axis{std::move(name),   {up}, {down}, std::move(sticks), std::move(padUp),
+                std::move(padDown)};
+}
+
+}  // namespace
+
+InputBindings InputBindings::defaults() {
+    InputBindings bindings;
+    bindings.deadZone = 0.15f;
+    bindings.axes = {
+        driveForward("Vertical"),
+        driveSideways("Horizontal"),
+        driveForward("ExcavatorMovingVertical"),
+        driveSideways("ExcavatorMovingHorizontal"),
+        slew("ExcavatorHorizontal"),
+        slew("CraneHorizontal"),
+        slew("CraneTowerHorizontal"),
+        slew("ConcretePumpHorizontal"),
+        slew("PileDriverMovingHorizontal"),
+        lever("Lever1", SDL_SCANCODE_I, SDL_SCANCODE_K,
+              {GamepadAxis{SDL_CONTROLLER_AXIS_RIGHTY, -1.0f}}, {}, {}),
+        lever("Lever2", SDL_SCANCODE_O, SDL_SCANCODE_L, {}, {SDL_CONTROLLER_BUTTON_DPAD_UP},
+              {SDL_CONTROLLER_BUTTON_DPAD_DOWN}),
+        lever("Lever3", SDL_SCANCODE_U, SDL_SCANCODE_J, {}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+              {SDL_CONTROLLER_BUTTON_LEFTSHOULDER}),
+        lever("Lever4", SDL_SCANCODE_Y, SDL_SCANCODE_H, {}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+              {SDL_CONTROLLER_BUTTON_DPAD_LEFT}),
+    };
+    bindings.buttons = {
+        Button{"Handbrake", {SDL_SCANCODE_SPACE}, {SDL_CONTROLLER_BUTTON_A}},
+        Button{"Boost", {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT}, {SDL_CONTROLLER_BUTTON_B}},
+        Button{"Mode", {SDL_SCANCODE_M}, {SDL_CONTROLLER_BUTTON_Y}},
+        Button{"Camera", {SDL_SCANCODE_C}, {SDL_CONTROLLER_BUTTON_X}},
+        Button{"Pause", {SDL_SCANCODE_ESCAPE}, {SDL_CONTROLLER_BUTTON_START}},
+    };
+    return bindings;
+}
+
+}  // namespace gw
