@@ -20,6 +20,7 @@ public:
     gw::Ref<Vehicle> currentCar;
 
     Vehicle* FindCarByType(CarType carType) const;
+    void SpawnCar(gw::Node& position);
     void SwitchCarWorkingMode();
 };
 

@@ -1,0 +1,32 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "framework/buttons/NextLevelButton.h"
+
+#include <algorithm>
+
+#include "framework/buttons/LoadBehindLoadingScreen.h"
+#include "framework/progress/DataController.h"
+#include "missions/MissionController.h"
+#include "missions/Registered.h"
+#include "platform/core/Log.h"
+
+void NextLevelButton::Click() {
+    using namespace Construction;
+    DataController* data = registered<DataController>();
+    MissionController* missions = registered<MissionController>();
+    if (!data || !missions) {
+        gw::logError(object().path(), ": the next mission needs a registered ",
+                     data ? "MissionController" : "DataController", "; nothing is loaded");
+        return;
+    }
+    const int next = data->currentMission + 1;
+    if (next == static_cast<int>(missions->missions.size())) {
+        data->currentMission = 0;
+    } else {
+        // Raised, never lowered: replaying an early mission must not lock later ones again.
+        data->levelUnloced = std::max(data->levelUnloced, next);
+        data->currentMission = next;
+        data->Save();
+    }
+    loadBehindLoadingScreen(world(), "Game");
+}

@@ -1,0 +1,20 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace Construction {
+
+// What the mission runner needs of the level's target arrow (a registered controller).
+class ITargetArrow {
+public:
+    virtual ~ITargetArrow() = default;
+
+    // Clears the arrow's target and switches its object off.
+    virtual void OffArrow() = 0;
+
+    // The level's arrow: the cached one while it exists, else the first active one found in the
+    // loaded scenes (nullptr if none).
+    static ITargetArrow* Instance();
+};
+
+}  // namespace Construction
