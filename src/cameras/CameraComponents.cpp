@@ -9,6 +9,7 @@
 #include "cameras/CockpitCamera.h"
 #include "cameras/FollowTarget.h"
 #include "cameras/TargetLook.h"
+#include "cameras/TaskLookAt.h"
 #include "cameras/WheelCamera.h"
 #include "platform/core/Reflection.h"
 
@@ -22,4 +23,5 @@ void registerCameraComponents() {
     r.add<WheelCamera>("WheelCamera");
     r.add<TargetLook>("TargetLook");
     r.add<FollowTarget>("FollowTarget");
+    r.add<Construction::TaskLookAt>("TaskLookAt");
 }

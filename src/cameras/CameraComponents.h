@@ -3,6 +3,6 @@
 #pragma once
 
 // Adds the game's camera component classes to the component registry. Call after
-// gw::registerCameraFacilities() (the view markers derive from its classes) and after the game's
-// framework classes.
+// gw::registerCameraFacilities() (the view markers derive from its classes) and after
+// registerMissionComponents() (the look-at task derives from Task).
 void registerCameraComponents();

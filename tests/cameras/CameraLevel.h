@@ -10,6 +10,7 @@
 #include "cameras/CameraComponents.h"
 #include "cameras/CameraOrbit.h"
 #include "framework/registry/MainController.h"
+#include "missions/MissionComponents.h"
 #include "platform/camera/CameraFacilities.h"
 #include "platform/camera/CameraManager.h"
 #include "platform/camera/FollowCamera.h"
@@ -22,6 +23,7 @@ namespace cameras_test {
 
 inline void registerAll() {
     registerGameComponents();
+    registerMissionComponents();
     gw::registerCameraFacilities();
     registerCameraComponents();
 }
