@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "cameras/ChangeCameraPosition.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "cameras/CameraButton.h"
@@ -55,6 +57,21 @@ TEST_F(ChangeCameraPositionTest, WithoutMainCameraItSaysSoAndStillHidesTheUi) {
                      "ChangeCameraPosition on Fixed: no active object tagged \"MainCamera\""));
     EXPECT_FALSE(hud.activeSelf());
     EXPECT_TRUE(follow->enabled()) << "the untagged camera is left alone";
+}
+
+TEST(ChangeCameraPosition, AFixedViewOnAtLevelStartHoldsTheCameraFromTheFirstFrame) {
+    cameras_test::registerAll();
+    gw::test::TestWorld w;
+    std::string level = cameras_test::cameraLevel;
+    const std::string off = R"("name": "FixedView", "active": false)";
+    level.replace(level.find(off), off.size(), R"("name": "FixedView")");
+    w.load(level);
+    w.frame();
+    gw::SceneObject* camera = w->findObject("Main Camera");
+    ASSERT_TRUE(camera);
+    EXPECT_FALSE(camera->getComponent<gw::FollowCamera>()->enabled());
+    EXPECT_FALSE(camera->getComponent<gw::CameraManager>()->enabled());
+    EXPECT_EQ(camera->node().position(), glm::vec3(0)) << "never moved";
 }
 
 }  // namespace
