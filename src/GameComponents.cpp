@@ -10,6 +10,9 @@
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenStart.h"
 #include "framework/screens/ScreenVictory.h"
+#include "framework/menus/MenuComponents.h"
+#include "missions/MissionComponents.h"
+#include "navigation/NavigationComponents.h"
 #include "platform/core/Reflection.h"
 #include "vehicles/InputController.h"
 #include "vehicles/PlayerController.h"
@@ -36,4 +39,8 @@ void registerGameComponents() {
 
     r.add<Vehicle>("Vehicle");
     r.add<VehicleControl>("VehicleControl");
+
+    registerNavigationComponents();
+    registerMissionComponents();
+    registerMenuComponents();
 }

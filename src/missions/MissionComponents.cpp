@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "missions/MissionComponents.h"
 
+#include "framework/buttons/ButtonSettings.h"
+#include "framework/buttons/CheckerControl.h"
 #include "framework/buttons/LevelButton.h"
 #include "framework/buttons/MenuButton.h"
 #include "framework/buttons/NextLevelButton.h"
@@ -37,4 +39,6 @@ void registerMissionComponents() {
     r.add<PlayButton>("PlayButton");
     r.add<Restart>("Restart");
     r.add<LevelButton>("LevelButton");
+    r.add<CheckerControl>("CheckerControl");
+    r.add<ButtonSettings>("ButtonSettings");
 }

@@ -62,6 +62,21 @@ void MultiMission::describe(gw::TypeBuilder<MultiMission>& t) {
 }
 
 void MultiMission::Step() {
+    // A task that completes while it is being started (its start events make progress, say)
+    // steps on once its start is over, never in the middle of it.
+    if (stepping_) {
+        stepAgain_ = true;
+        return;
+    }
+    stepping_ = true;
+    do {
+        stepAgain_ = false;
+        stepOnce();
+    } while (stepAgain_);
+    stepping_ = false;
+}
+
+void MultiMission::stepOnce() {
     if (stopped_)
         return;
     if (tasks.empty())

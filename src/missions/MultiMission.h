@@ -49,12 +49,15 @@ public:
     std::string logName() const;
 
 private:
+    void stepOnce();
     void gatherTasks();
     void startMission();
     // Places the vehicle for the first task; false when the scene data does not allow it.
     bool placeVehicle(Task& first);
 
     bool stopped_ = false;
+    bool stepping_ = false;
+    bool stepAgain_ = false;
 };
 
 }  // namespace Construction

@@ -28,15 +28,20 @@ void Task::onCreate() {
     taskPreparing.assign(found.begin(), found.end());
 }
 
-void Task::Progress() {
+MultiMission* Task::owningMission() {
     if (!mission) {
         MissionController* missions = registered<MissionController>();
         mission = missions ? missions->currentMission.get() : nullptr;
     }
+    return mission.get();
+}
+
+void Task::Progress() {
+    MultiMission* owner = owningMission();
     repeatAmount -= 1;
     if (repeatAmount != 0)
         return;
-    if (MultiMission* owner = mission.get()) {
+    if (owner) {
         owner->Step();
     } else {
         gw::logError(logName(), ": no mission to step on");
@@ -60,7 +65,7 @@ void Task::BaseFinish() {
 }
 
 void Task::stopOnBadData(std::string_view problem) {
-    if (MultiMission* owner = mission.get()) {
+    if (MultiMission* owner = owningMission()) {
         owner->stopOnBadData(this, problem);
     } else {
         gw::logError(logName(), ": ", problem);

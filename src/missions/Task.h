@@ -43,6 +43,10 @@ public:
 
 protected:
     void onCreate() override;
+
+private:
+    // The authored or found mission, else the mission controller's running one.
+    MultiMission* owningMission();
 };
 
 }  // namespace Construction

@@ -151,3 +151,13 @@ TEST_F(Screens, ModeSwitchTellsTheListenerAndShowsTheMatchingScreen) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(Screens, AuthoredButtonsShowAScreenByItsObject) {
+    gui->call("showScreen", gw::Ref<gw::SceneObject>(w->findObject("Victory")));
+    EXPECT_TRUE(gui->isActiveScreen<ScreenVictory>());
+    gui->call("showScreen", gw::Ref<gw::SceneObject>(w->findObject("Drive1Panel")));
+    EXPECT_TRUE(gui->isActiveScreen<ScreenVictory>())
+        << "an object without a screen changes nothing";
+}
+}  // namespace

@@ -69,6 +69,14 @@ TEST_F(BadSceneData, StopsTheMissionOnTheLoseScreenWithAnErrorNamingMissionAndTa
     }
 }
 
+TEST_F(BadSceneData, ALookAtFirstTaskNeedsNoVehicle) {
+    start(oneMission("{}", R"({"type": "LookAtTask", "fields": {"car": "Dozer"}})"));
+    EXPECT_FALSE(log.contains(gw::LogLevel::Error, "Mission"));
+    EXPECT_THAT(journalOf({"Init"}), ElementsAre("Init First"));
+    progress("First");
+    EXPECT_EQ(activeScreen(), "Victory");
+}
+
 TEST_F(BadSceneData, ALaterTaskWithBadDataStopsTheMissionForGood) {
     start(oneMission(R"({"startPosition": "start"})", R"({"type": "CountedTask"})",
                      R"(, {"name": "Show", "components": [{"type": "ShotlessLookAtTask"}]},

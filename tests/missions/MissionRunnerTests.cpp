@@ -71,6 +71,17 @@ TEST_F(Runner, EndingOnAReachTaskSwitchesTheArrowOffBeforeTheVictoryScreen) {
         << "once for the reach task through the registry, once by the victory";
 }
 
+TEST_F(Runner, WithoutArrowOrAdvertisingManagerTheMissionStillRuns) {
+    start(threeTasks);
+    w->destroyNow(*w->findObject("Arrow"));
+    w->destroyNow(*w->findObject("AdsManager"));
+    missions_test::journal().clear();
+    for (const char* name : {"A", "B", "C"})
+        progress(name);
+    EXPECT_THAT(journalOf({"OffArrow", "Interstitial"}), ElementsAre());
+    EXPECT_EQ(activeScreen(), "Victory");
+}
+
 // A needs three steps (an authored count: the base task's Init leaves it), B none.
 constexpr const char* countedByScene = R"([{"id": "m0", "name": "Mission0",
     "components": [{"type": "MultiMission", "fields": {"startPosition": "start"}}],
@@ -154,6 +165,23 @@ TEST_F(Runner, TaskEventsRunTheirAuthoredCallsAndCanLoseTheMission) {
         << "Lose turns the arrow off and shows the lose screen, with no advertisement";
     EXPECT_EQ(activeScreen(), "Lose");
     EXPECT_EQ(running()->currentTaskId, 2) << "losing leaves the mission as it was";
+}
+
+TEST_F(Runner, ATaskCompletedWhileItStartsStepsOnAfterItsStart) {
+    // A's start events make its one progress step at once.
+    start(R"([{"id": "m0", "name": "Mission0",
+        "components": [{"type": "MultiMission", "fields": {"startPosition": "start"}}],
+        "children": [
+            {"id": "a", "name": "A", "components": [{"type": "Task", "fields": {"repeatAmount": 1}},
+                {"type": "TaskEvents", "fields": {"startEvents": [
+                    {"target": "a", "component": "Task", "operation": "Progress"},
+                    {"target": "lorry", "component": "Witness", "operation": "Hear", "argument": "A started"}]}}]},
+            {"name": "B", "components": [{"type": "CountedTask"}]}]}])");
+    EXPECT_THAT(journalOf({"A ", "Init", "Interstitial"}),
+                ElementsAre("Interstitial", "A started", "Init B"))
+        << "one mission start; B starts after A's start is over";
+    EXPECT_EQ(running()->currentTask.get(), &task("B"));
+    EXPECT_EQ(running()->currentTaskId, 2);
 }
 
 TEST_F(Runner, ContentActivatorPreloadsStoragesAndClearsThemWhenTheTaskEnds) {

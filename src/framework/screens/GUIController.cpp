@@ -13,6 +13,7 @@ namespace Construction {
 
 void GUIController::describe(gw::TypeBuilder<GUIController>& t) {
     t.field("screens", &GUIController::screens);
+    t.operation("showScreen", &GUIController::showScreenOn);
     t.operation("showScreenForCurrentCar", &GUIController::showScreenForCurrentCar);
     t.operation("HideAllScreens", &GUIController::HideAllScreens);
     t.operation("PauseGame", &GUIController::PauseGame);
@@ -36,6 +37,11 @@ void GUIController::showScreen(Screen* screen) {
                                   [&](const gw::Ref<Screen>& s) { return s.get() == screen; });
     if (held)
         ShowSelectedScreen(screen);
+}
+
+void GUIController::showScreenOn(gw::SceneObject* screenObject) {
+    if (screenObject)
+        showScreen(screenObject->getComponent<Screen>());
 }
 
 void GUIController::showScreen(CarType carType, ScreenControl::DrivingMode driveMode) {

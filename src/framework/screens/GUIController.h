@@ -23,6 +23,8 @@ public:
     gw::Ref<Screen> activeScreen;
 
     void showScreen(Screen* screen);
+    // For authored buttons: the first screen on that object.
+    void showScreenOn(gw::SceneObject* screenObject);
     void showScreen(CarType carType, ScreenControl::DrivingMode driveMode);
     void showScreenForCurrentCar();
 

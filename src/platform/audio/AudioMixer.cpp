@@ -12,14 +12,11 @@ namespace gw {
 
 namespace {
 
-constexpr float kMinPitch = 0.125f;
-constexpr float kMaxPitch = 8.0f;
-
 float clampedVolume(float volume) {
     return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 float clampedPitch(float pitch) {
-    return std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
+    return std::isnan(pitch) ? 1.0f : std::clamp(pitch, AudioMixer::minPitch, AudioMixer::maxPitch);
 }
 
 }  // namespace
@@ -110,11 +107,6 @@ void AudioMixer::setLooping(AudioVoiceId voice, bool loop) {
 void AudioMixer::setMasterVolume(float volume) {
     std::lock_guard lock(mutex_);
     masterVolume_ = clampedVolume(volume);
-}
-
-float AudioMixer::masterVolume() const {
-    std::lock_guard lock(mutex_);
-    return masterVolume_;
 }
 
 bool AudioMixer::advance(Voice& voice, double frames) {

@@ -38,6 +38,8 @@ struct AudioPlayback {
 class AudioMixer {
 public:
     static constexpr std::size_t maxVoices = 64;
+    static constexpr float minPitch = 0.125f;
+    static constexpr float maxPitch = 8.0f;
 
     AudioMixer();
     ~AudioMixer();
@@ -60,7 +62,6 @@ public:
     void setPitch(AudioVoiceId voice, float pitch);    // 0.125..8
     void setLooping(AudioVoiceId voice, bool loop);
     void setMasterVolume(float volume);  // 0..1, applied on top of every voice
-    float masterVolume() const;
 
     // Writes the mix over out (interleaved stereo, AudioFormat), clipped to -1..1. Gain changes
     // glide across the buffer instead of stepping, which would click.

@@ -66,7 +66,11 @@ bool& developmentFlag() {
 }
 }  // namespace
 
-bool Application::isDevelopmentBuild() { return developmentFlag(); }
-void Application::setDevelopmentBuild(bool development) { developmentFlag() = development; }
+bool Application::isDevelopmentBuild() {
+    return developmentFlag();
+}
+void Application::setDevelopmentBuild(bool development) {
+    developmentFlag() = development;
+}
 
 }  // namespace gw

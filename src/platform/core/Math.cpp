@@ -22,7 +22,8 @@ float wrapDegrees(float degrees) {
     // fmod of a tiny negative number plus 360 rounds to 360 itself.
     if (a >= 360.0f)
         a -= 360.0f;
-    return a;
+    // Never -0: it would print as "-0.00".
+    return a == 0.0f ? 0.0f : a;
 }
 
 glm::vec3 quatToEuler(const glm::quat& q) {

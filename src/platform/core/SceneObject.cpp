@@ -3,7 +3,6 @@
 #include "platform/core/SceneObject.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -110,22 +109,23 @@ void SceneObject::setSceneRecursive(Scene& scene) {
         child->object().setSceneRecursive(scene);
 }
 
+void SceneObject::updateActiveFlags(bool parentActive, std::vector<SceneObject*>& changed) {
+    const bool now = parentActive && activeSelf_;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        changed.push_back(this);
+    }
+    for (Node* child : node_.children())
+        child->object().updateActiveFlags(now, changed);
+}
+
 void SceneObject::refreshActiveState() {
     // A staged object (not yet in a loaded scene) gets its flags when it is committed.
     if (scene_->staging())
         return;
     std::vector<SceneObject*> changed;
-    std::function<void(SceneObject&, bool)> update = [&](SceneObject& o, bool parentActive) {
-        const bool now = parentActive && o.activeSelf_;
-        if (now != o.activeInHierarchy_) {
-            o.activeInHierarchy_ = now;
-            changed.push_back(&o);
-        }
-        for (Node* child : o.node_.children())
-            update(child->object(), now);
-    };
     const Node* parent = node_.parent();
-    update(*this, parent ? parent->object().activeInHierarchy_ : true);
+    updateActiveFlags(parent ? parent->object().activeInHierarchy_ : true, changed);
     world_.activate(changed);
 }
 

@@ -80,6 +80,8 @@ private:
     void beforeReparent();
     void afterReparent();
     void refreshActiveState();
+    // Recomputes the in-hierarchy flags below and including this object, collecting the changed.
+    void updateActiveFlags(bool parentActive, std::vector<SceneObject*>& changed);
     void setSceneRecursive(Scene& scene);
 
     World& world_;

@@ -84,17 +84,8 @@ void World::commitStaged(Scene& staging, Scene& into) {
     }
     // Every flag first, then the calls: a component created early already sees the whole scene.
     std::vector<SceneObject*> changed;
-    std::function<void(SceneObject&, bool)> update = [&](SceneObject& o, bool parentActive) {
-        const bool now = parentActive && o.activeSelf_;
-        if (now != o.activeInHierarchy_) {
-            o.activeInHierarchy_ = now;
-            changed.push_back(&o);
-        }
-        for (Node* child : o.node().children())
-            update(child->object(), now);
-    };
     for (SceneObject* root : roots)
-        update(*root, true);
+        root->updateActiveFlags(true, changed);
     activate(changed);
 }
 

@@ -22,7 +22,6 @@ public:
 
     // Drops what the old bindings fed, so a key that is no longer bound does not stay pushed.
     void setBindings(InputBindings bindings);
-    const InputBindings& bindings() const { return bindings_; }
 
     // Button edges go to the registry at once, so a tap shorter than a frame still counts.
     void handleEvent(const SDL_Event& event);

@@ -17,7 +17,6 @@ public:
     PointerFeeder(PointerState& state, glm::vec2 windowSize);
 
     void handleEvent(const SDL_Event& event);
-    glm::vec2 windowSize() const { return windowSize_; }
 
 private:
     glm::vec2 fingerPosition(float x, float y) const;

@@ -15,12 +15,4 @@ void Text::describe(TypeBuilder<Text>& t) {
     t.field("wrap", &Text::wrap);
 }
 
-std::span<const EnumEntry> enumEntries(Text::Alignment) {
-    static const EnumEntry entries[] = {
-        {"TopLeft", 0}, {"Top", 1},        {"TopRight", 2}, {"Left", 3},        {"Center", 4},
-        {"Right", 5},   {"BottomLeft", 6}, {"Bottom", 7},   {"BottomRight", 8},
-    };
-    return entries;
-}
-
 }  // namespace gw

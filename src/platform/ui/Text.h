@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/ui/UIAlignment.h"
 
 namespace gw {
 
@@ -16,17 +16,7 @@ public:
     using Base = Component;
     static void describe(TypeBuilder<Text>& t);
 
-    enum class Alignment {
-        TopLeft,
-        Top,
-        TopRight,
-        Left,
-        Center,
-        Right,
-        BottomLeft,
-        Bottom,
-        BottomRight
-    };
+    using Alignment = UIAlignment;
 
     std::string text;
     float fontSize = 24.0f;  // px at the reference screen height
@@ -35,7 +25,5 @@ public:
     bool bold = false;
     bool wrap = true;
 };
-
-std::span<const EnumEntry> enumEntries(Text::Alignment);
 
 }  // namespace gw

@@ -77,3 +77,10 @@ TEST(VectorText, TwoDecimals) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Euler, ZeroReadsAsPlainZero) {
+    const glm::vec3 e = gw::quatToEuler(gw::eulerToQuat({0, 90, 0}));
+    EXPECT_EQ(gw::toText(e), "(0.00, 90.00, 0.00)");
+}
+}  // namespace

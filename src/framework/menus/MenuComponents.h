@@ -1,0 +1,6 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Adds the menu and level-selection component classes (after registerGameComponents()).
+void registerMenuComponents();

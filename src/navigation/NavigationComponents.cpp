@@ -1,0 +1,20 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "navigation/NavigationComponents.h"
+
+#include "navigation/KeyWayPoint.h"
+#include "navigation/NavigationController.h"
+#include "navigation/Path.h"
+#include "navigation/PathsMap.h"
+#include "navigation/WayPoint.h"
+#include "platform/core/Reflection.h"
+
+void registerNavigationComponents() {
+    using namespace Construction;
+    auto& r = gw::ComponentRegistry::global();
+    r.add<WayPoint>("WayPoint");
+    r.add<KeyWayPoint>("KeyWayPoint");
+    r.add<Path>("Path");
+    r.add<PathsMap>("PathsMap");
+    r.add<NavigationController>("NavigationController");
+}

@@ -1,0 +1,34 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+namespace gw {
+
+// Authored colours are sRGB; light adds up in linear space. The same conversions exist in
+// GLSL as kColorSpaceGlsl for the shaders.
+class ColorSpace {
+public:
+    static float toLinear(float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    }
+    static glm::vec3 toLinear(const glm::vec3& c) {
+        return {toLinear(c.x), toLinear(c.y), toLinear(c.z)};
+    }
+    static glm::vec4 toLinear(const glm::vec4& c) { return {toLinear(glm::vec3(c)), c.w}; }
+
+    static constexpr const char* kColorSpaceGlsl = R"(
+vec3 toSrgb(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+}
+vec3 toLinear(vec3 c) {
+    return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c));
+}
+)";
+};
+
+}  // namespace gw

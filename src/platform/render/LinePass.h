@@ -1,0 +1,42 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "platform/render/FrameUniforms.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/RenderFrame.h"
+
+namespace gw {
+
+// Line drawings as flat ribbons turned towards the camera: widths are in metres, which core
+// OpenGL lines cannot do.
+class LinePass {
+public:
+    [[nodiscard]] static std::unique_ptr<LinePass> create(std::string& error);
+    ~LinePass();
+    LinePass(const LinePass&) = delete;
+    LinePass& operator=(const LinePass&) = delete;
+
+    void draw(const std::vector<LineItem>& lines, const FrameUniforms& uniforms);
+
+private:
+    struct Vertex {
+        glm::vec3 position;
+        glm::vec4 color;  // linear
+    };
+
+    LinePass() = default;
+
+    std::unique_ptr<GlProgram> program_;
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    std::vector<Vertex> vertices_;
+};
+
+}  // namespace gw

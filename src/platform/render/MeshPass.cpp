@@ -1,0 +1,305 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "platform/render/MeshPass.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <tuple>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/ColorSpace.h"
+#include "platform/render/ViewFrustum.h"
+
+namespace gw {
+namespace {
+
+constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aWorld;
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec4 aUvTransform;
+uniform mat4 uViewProjection;
+uniform int uUseVertexColors;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = aWorld * vec4(aPosition, 1.0);
+    // The cofactor matrix turns normals correctly under non-uniform scale.
+    mat3 m = mat3(aWorld);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * sign(dot(m[0], cross(m[1], m[2])));
+    vWorldPosition = world.xyz;
+    vUv = aUv * aUvTransform.xy + aUvTransform.zw;
+    vColor = uUseVertexColors != 0 ? aTint * aColor : aTint;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uLightViewProjection;
+uniform int uShadowsEnabled;
+uniform float uShadowTexel;
+uniform float uShadowDistance;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+
+float sunVisibility(vec3 normal, float viewDistance) {
+    if (uShadowsEnabled == 0) return 1.0;
+    // Pushing the lookup out along the normal keeps surfaces from shadowing themselves.
+    vec3 p = vWorldPosition + normal * (uShadowTexel * 1.5);
+    vec4 s = uLightViewProjection * vec4(p, 1.0);
+    vec3 c = s.xyz / s.w * 0.5 + 0.5;
+    if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
+    c.z -= 0.0004;
+    // Four bilinear comparisons half a texel apart: a soft edge from 16 depth samples.
+    vec2 texel = 0.5 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.25 * (texture(uShadowMap, vec3(c.xy + vec2(-texel.x, -texel.y), c.z)) +
+                        texture(uShadowMap, vec3(c.xy + vec2(texel.x, -texel.y), c.z)) +
+                        texture(uShadowMap, vec3(c.xy + vec2(-texel.x, texel.y), c.z)) +
+                        texture(uShadowMap, vec3(c.xy + vec2(texel.x, texel.y), c.z)));
+    return mix(lit, 1.0, smoothstep(0.85 * uShadowDistance, uShadowDistance, viewDistance));
+}
+
+void main() {
+    vec4 albedo = vColor * texture(uTexture, vUv);
+    vec3 normal = normalize(vNormal);
+    float viewDistance = distance(uCameraPosition, vWorldPosition);
+    float facing = max(dot(normal, -uSunDirection), 0.0);
+    float sun = facing > 0.0 ? facing * sunVisibility(normal, viewDistance) : 0.0;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    vec3 color = albedo.rgb * (ambient + uSunColor * sun);
+    color = mix(color, uFogColor, 1.0 - exp(-uFogDensity * viewDistance));
+    fragColor = vec4(toSrgb(color), albedo.a);
+}
+)";
+
+constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aWorld;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * aWorld * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+constexpr float kOpaqueAlpha = 0.999f;
+
+GpuMesh::InstanceData instanceData(const glm::mat4& world, const Material& material) {
+    GpuMesh::InstanceData data;
+    std::memcpy(data.world, glm::value_ptr(world), sizeof(data.world));
+    const Color& c = material.color;
+    const glm::vec4 color =
+        ColorSpace::toLinear(glm::clamp(glm::vec4(c.r, c.g, c.b, c.a), 0.0f, 1.0f));
+    std::memcpy(data.color, glm::value_ptr(color), sizeof(data.color));
+    data.uvTransform[0] = material.textureScale.x;
+    data.uvTransform[1] = material.textureScale.y;
+    data.uvTransform[2] = material.textureOffset.x;
+    data.uvTransform[3] = material.textureOffset.y;
+    return data;
+}
+
+bool drawable(const Mesh* mesh) {
+    return mesh != nullptr && !mesh->vertices.empty() && mesh->triangles.size() >= 3;
+}
+
+}  // namespace
+
+std::unique_ptr<MeshPass> MeshPass::create(std::string& error) {
+    std::unique_ptr<MeshPass> pass(new MeshPass());
+    const std::string litFragment =
+        std::string("#version 330 core\n") + ColorSpace::kColorSpaceGlsl + kLitFragment;
+    pass->lit_ = GlProgram::build("lit mesh", kLitVertex, litFragment.c_str(), error);
+    if (!pass->lit_)
+        return nullptr;
+    pass->depth_ = GlProgram::build("shadow depth", kDepthVertex, kDepthFragment, error);
+    if (!pass->depth_)
+        return nullptr;
+    pass->lit_->use();
+    pass->lit_->set("uTexture", 0);
+    pass->lit_->set("uShadowMap", 1);
+    glGenBuffers(1, &pass->instanceBuffer_);
+    return pass;
+}
+
+MeshPass::~MeshPass() {
+    if (instanceBuffer_ != 0)
+        glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, MeshCache& meshes,
+                       TextureCache& textures) {
+    struct Pending {
+        const GpuMesh* mesh;
+        const GpuTexture* texture;
+        bool vertexColors;
+        float distance;
+        GpuMesh::InstanceData data;
+    };
+    std::vector<Pending> opaque;
+    std::vector<Pending> transparent;
+    std::vector<Pending> casters;
+    const ViewFrustum view(uniforms.viewProjection);
+    const ViewFrustum sunView(uniforms.shadowFrustum.viewProjection());
+    const auto add = [&](const GpuMesh& mesh, const GpuTexture& texture, const glm::mat4& world,
+                         const Material& material, const GpuMesh::InstanceData& data,
+                         bool castShadows) {
+        const glm::mat3 axes(world);
+        const float scale =
+            std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+        const glm::vec3 centre(world * glm::vec4(mesh.boundsCentre(), 1.0f));
+        const float radius = mesh.boundsRadius() * scale;
+        const bool seeThrough = material.color.a < kOpaqueAlpha;
+        const Pending p{&mesh, &texture, material.useVertexColors,
+                        glm::distance(uniforms.cameraPosition, centre), data};
+        if (view.intersectsSphere(centre, radius))
+            (seeThrough ? transparent : opaque).push_back(p);
+        if (uniforms.shadows && castShadows && !seeThrough &&
+            sunView.intersectsSphere(centre, radius)) {
+            casters.push_back(p);
+        }
+    };
+    for (const DrawItem& item : frame.draws) {
+        if (!drawable(item.mesh))
+            continue;
+        add(meshes.get(*item.mesh), textures.get(item.material.texture.get()), item.world,
+            item.material, instanceData(item.world, item.material), item.castShadows);
+    }
+    for (const InstancedDrawItem& item : frame.instancedDraws) {
+        if (!drawable(item.mesh))
+            continue;
+        const GpuMesh& mesh = meshes.get(*item.mesh);
+        const GpuTexture& texture = textures.get(item.material.texture.get());
+        GpuMesh::InstanceData data = instanceData(glm::mat4(1.0f), item.material);
+        for (const glm::mat4& world : item.worlds) {
+            std::memcpy(data.world, glm::value_ptr(world), sizeof(data.world));
+            add(mesh, texture, world, item.material, data, item.castShadows);
+        }
+    }
+
+    instances_.clear();
+    const auto key = [](const Pending& p) {
+        return std::make_tuple(p.mesh, p.texture, p.vertexColors);
+    };
+    const auto toBatches = [&](const std::vector<Pending>& pending, std::vector<Batch>& batches) {
+        batches.clear();
+        for (const Pending& p : pending) {
+            if (batches.empty() ||
+                key(p) != std::make_tuple(batches.back().mesh, batches.back().texture,
+                                          batches.back().vertexColors)) {
+                batches.push_back({p.mesh, p.texture, p.vertexColors,
+                                   instances_.size() * sizeof(GpuMesh::InstanceData), 0});
+            }
+            instances_.push_back(p.data);
+            ++batches.back().count;
+        }
+    };
+    const auto byKeyThenNearest = [&](const Pending& a, const Pending& b) {
+        const auto ka = key(a);
+        const auto kb = key(b);
+        return ka != kb ? ka < kb : a.distance < b.distance;
+    };
+    std::sort(opaque.begin(), opaque.end(), byKeyThenNearest);
+    toBatches(opaque, opaque_);
+    std::sort(casters.begin(), casters.end(),
+              [&](const Pending& a, const Pending& b) { return key(a) < key(b); });
+    toBatches(casters, shadowCasters_);
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Pending& a, const Pending& b) { return a.distance > b.distance; });
+    toBatches(transparent, transparent_);
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(instances_.size() * sizeof(GpuMesh::InstanceData)),
+                 instances_.data(), GL_STREAM_DRAW);
+}
+
+bool MeshPass::hasShadowCasters() const {
+    return !shadowCasters_.empty();
+}
+
+void MeshPass::drawShadows(const FrameUniforms& uniforms) const {
+    depth_->use();
+    depth_->set("uLightViewProjection", uniforms.shadowFrustum.viewProjection());
+    // Faces towards the sun cast; culling the others halves the triangles, which matters most
+    // on software rasterisers.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    for (const Batch& batch : shadowCasters_) {
+        batch.mesh->drawInstanced(instanceBuffer_, batch.offset, batch.count);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPass::drawOpaque(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    drawLit(opaque_, uniforms, shadowMap);
+}
+
+void MeshPass::drawTransparent(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const {
+    if (transparent_.empty())
+        return;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawLit(transparent_, uniforms, shadowMap);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void MeshPass::drawLit(const std::vector<Batch>& batches, const FrameUniforms& uniforms,
+                       const ShadowMap& shadowMap) const {
+    lit_->use();
+    uniforms.apply(*lit_);
+    shadowMap.bindTexture(1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Left-handed coordinates seen through a left-handed camera keep clockwise on screen.
+    glFrontFace(GL_CW);
+    const GpuTexture* bound = nullptr;
+    int vertexColors = -1;
+    for (const Batch& batch : batches) {
+        if (batch.texture != bound) {
+            batch.texture->bind(0);
+            bound = batch.texture;
+        }
+        if (static_cast<int>(batch.vertexColors) != vertexColors) {
+            vertexColors = batch.vertexColors ? 1 : 0;
+            lit_->set("uUseVertexColors", vertexColors);
+        }
+        batch.mesh->drawInstanced(instanceBuffer_, batch.offset, batch.count);
+    }
+}
+
+}  // namespace gw

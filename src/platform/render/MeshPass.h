@@ -1,0 +1,64 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "platform/render/FrameUniforms.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GpuMesh.h"
+#include "platform/render/GpuTexture.h"
+#include "platform/render/MeshCache.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/TextureCache.h"
+
+namespace gw {
+
+// Draws the frame's meshes, lit by the sun (with its shadow map) and the sky. Meshes outside
+// the camera's view (or the sun's, for shadows) are skipped; draws that share a mesh and a
+// texture go to the GPU as one instanced call, nearest first so hidden pixels cost little.
+class MeshPass {
+public:
+    [[nodiscard]] static std::unique_ptr<MeshPass> create(std::string& error);
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
+
+    // Culls and groups the frame's draws and uploads their per-instance data.
+    void prepare(const RenderFrame& frame, const FrameUniforms& uniforms, MeshCache& meshes,
+                 TextureCache& textures);
+    bool hasShadowCasters() const;
+    // Into the bound shadow map.
+    void drawShadows(const FrameUniforms& uniforms) const;
+    void drawOpaque(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const;
+    // See-through surfaces, far to near, after everything opaque.
+    void drawTransparent(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const;
+
+private:
+    struct Batch {
+        const GpuMesh* mesh;
+        const GpuTexture* texture;
+        bool vertexColors;
+        std::size_t offset;  // into the instance buffer (bytes)
+        GLsizei count;
+    };
+
+    MeshPass() = default;
+    void drawLit(const std::vector<Batch>& batches, const FrameUniforms& uniforms,
+                 const ShadowMap& shadowMap) const;
+
+    std::unique_ptr<GlProgram> lit_;
+    std::unique_ptr<GlProgram> depth_;
+    GLuint instanceBuffer_ = 0;
+    std::vector<GpuMesh::InstanceData> instances_;
+    std::vector<Batch> opaque_;
+    std::vector<Batch> transparent_;
+    std::vector<Batch> shadowCasters_;
+};
+
+}  // namespace gw

@@ -1,0 +1,44 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "platform/render/FrameUniforms.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/RenderFrame.h"
+
+namespace gw {
+
+// Particles as soft round billboards, blended far to near over the scene without writing
+// depth, so smoke and dust overlap smoothly.
+class ParticlePass {
+public:
+    [[nodiscard]] static std::unique_ptr<ParticlePass> create(std::string& error);
+    ~ParticlePass();
+    ParticlePass(const ParticlePass&) = delete;
+    ParticlePass& operator=(const ParticlePass&) = delete;
+
+    void draw(const std::vector<ParticleItem>& particles, const FrameUniforms& uniforms);
+
+private:
+    struct Instance {
+        glm::vec3 position;
+        float size;
+        glm::vec4 color;  // linear
+    };
+
+    ParticlePass() = default;
+
+    std::unique_ptr<GlProgram> program_;
+    GLuint vertexArray_ = 0;
+    GLuint instanceBuffer_ = 0;
+    std::vector<Instance> instances_;
+    std::vector<std::pair<float, std::size_t>> order_;
+};
+
+}  // namespace gw

@@ -1,0 +1,163 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "platform/render/Renderer.h"
+
+#include <cstring>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "platform/render/FontSet.h"
+#include "platform/render/FrameTimeOverlay.h"
+#include "platform/render/FrameUniforms.h"
+#include "platform/render/LinePass.h"
+#include "platform/render/MeshCache.h"
+#include "platform/render/MeshPass.h"
+#include "platform/render/ParticlePass.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/SkyPass.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/UiPass.h"
+
+namespace gw {
+
+struct Renderer::Passes {
+    explicit Passes(int shadowMapSize) : shadowMap(shadowMapSize) {}
+
+    MeshCache meshes;
+    TextureCache textures;
+    ShadowMap shadowMap;
+    RenderTarget scene;   // multisampled 3D scene
+    RenderTarget output;  // resolved scene plus UI: what the window shows
+    std::unique_ptr<MeshPass> mesh;
+    std::unique_ptr<SkyPass> sky;
+    std::unique_ptr<LinePass> lines;
+    std::unique_ptr<ParticlePass> particles;
+    std::unique_ptr<UiPass> ui;
+    FrameTimeOverlay frameTime;
+};
+
+Renderer::Renderer(const RendererSettings& settings) : settings_(settings) {}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::create(const RendererSettings& settings, std::string& error) {
+    if (epoxy_gl_version() < 33) {
+        error = "the renderer needs OpenGL 3.3 or newer; the current context has " +
+                std::to_string(epoxy_gl_version() / 10) + "." +
+                std::to_string(epoxy_gl_version() % 10);
+        return nullptr;
+    }
+    const FontSet& fonts = FontSet::standard();
+    if (!fonts.loaded()) {
+        error = "cannot load the UI fonts: " + fonts.loadError();
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> renderer(new Renderer(settings));
+    auto passes = std::make_unique<Passes>(settings.shadowMapSize);
+    passes->mesh = MeshPass::create(error);
+    if (!passes->mesh)
+        return nullptr;
+    passes->sky = SkyPass::create(error);
+    if (!passes->sky)
+        return nullptr;
+    passes->lines = LinePass::create(error);
+    if (!passes->lines)
+        return nullptr;
+    passes->particles = ParticlePass::create(error);
+    if (!passes->particles)
+        return nullptr;
+    passes->ui = UiPass::create(fonts, error);
+    if (!passes->ui)
+        return nullptr;
+    renderer->passes_ = std::move(passes);
+    return renderer;
+}
+
+void Renderer::render(const RenderFrame& frame, const glm::ivec2& size) {
+    draw(frame, size);
+    passes_->output.resolveTo(0);
+}
+
+Texture Renderer::capture(const RenderFrame& frame, const glm::ivec2& size) {
+    draw(frame, size);
+    return readPixels();
+}
+
+void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size) {
+    Passes& p = *passes_;
+    const FrameUniforms uniforms = FrameUniforms::from(frame, size, p.shadowMap.resolution());
+    p.mesh->prepare(frame, uniforms, p.meshes, p.textures);
+
+    const bool shadows = uniforms.shadows && p.mesh->hasShadowCasters();
+    if (shadows) {
+        p.shadowMap.begin();
+        p.mesh->drawShadows(uniforms);
+    }
+    FrameUniforms lit = uniforms;
+    lit.shadows = shadows;
+
+    p.scene.ensure(size, settings_.msaaSamples);
+    p.output.ensure(size, 1);
+    p.scene.bind();
+    const CameraView& camera = frame.camera;
+    const glm::vec3 clear = camera.clear == ClearMode::SolidColor
+                                ? glm::clamp(camera.backgroundColor, 0.0f, 1.0f)
+                                : glm::clamp(camera.sky.horizon, 0.0f, 1.0f);
+    glClearColor(clear.x, clear.y, clear.z, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    p.mesh->drawOpaque(lit, p.shadowMap);
+    if (camera.clear == ClearMode::SkyBox)
+        p.sky->draw(camera.sky, lit);
+    p.lines->draw(frame.lines, lit);
+    p.mesh->drawTransparent(lit, p.shadowMap);
+    p.particles->draw(frame.particles, lit);
+
+    p.scene.resolveTo(p.output.framebuffer());
+    p.output.bind();
+    p.ui->draw(frame.ui, size, p.textures);
+#ifdef GW_DEVELOPMENT_BUILD
+    if (settings_.showFrameTime) {
+        p.frameTime.frameShown(FrameTimeOverlay::Clock::now());
+        p.ui->draw(p.frameTime.elements(), size, p.textures);
+    }
+#endif
+    p.meshes.endFrame();
+    p.textures.endFrame();
+}
+
+Texture Renderer::readPixels() const {
+    const RenderTarget& output = passes_->output;
+    const glm::ivec2 size = output.size();
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(size.x) * size.y * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, output.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> rgba(bottomUp.size());
+    const auto rowBytes = static_cast<std::size_t>(size.x) * 4;
+    for (int y = 0; y < size.y; ++y) {
+        std::memcpy(rgba.data() + static_cast<std::size_t>(y) * rowBytes,
+                    bottomUp.data() + static_cast<std::size_t>(size.y - 1 - y) * rowBytes,
+                    rowBytes);
+    }
+    // A screenshot is opaque whatever the blending left in the alpha channel.
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
+    return Texture(size.x, size.y, std::move(rgba));
+}
+
+bool Renderer::saveScreenshot(const std::string& path, std::string& error) const {
+    return readPixels().savePng(path, error);
+}
+
+std::string Renderer::glDescription() const {
+    const auto text = [](GLenum name) {
+        const auto* value = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(value != nullptr ? value : "?");
+    };
+    return text(GL_RENDERER) + " | " + text(GL_VERSION);
+}
+
+}  // namespace gw

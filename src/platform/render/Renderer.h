@@ -1,0 +1,53 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/RenderFrame.h"
+#include "platform/render/Texture.h"
+
+namespace gw {
+
+struct RendererSettings {
+    int msaaSamples = 4;        // 1 = off; clamped to what the driver offers
+    int shadowMapSize = 2048;   // texels per side, 256..8192
+    bool showFrameTime = true;  // development builds only
+};
+
+// Draws RenderFrames with the OpenGL context current on the calling thread (see Window):
+// shadows, lit meshes, sky, lines, particles, then the UI. Keeps GPU copies of meshes and
+// textures between frames and refreshes them when their version changes.
+class Renderer {
+public:
+    [[nodiscard]] static std::unique_ptr<Renderer> create(const RendererSettings& settings,
+                                                          std::string& error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the frame at size (px) into the window's framebuffer; swap the window after.
+    void render(const RenderFrame& frame, const glm::ivec2& size);
+    // Draws the frame off-screen at any size (px) and returns its pixels.
+    [[nodiscard]] Texture capture(const RenderFrame& frame, const glm::ivec2& size);
+    // The pixels of the last frame drawn, as a screenshot.
+    [[nodiscard]] Texture readPixels() const;
+    [[nodiscard]] bool saveScreenshot(const std::string& path, std::string& error) const;
+
+    // The OpenGL renderer and version strings, such as "llvmpipe (LLVM 15.0.6) | 4.5 ...".
+    std::string glDescription() const;
+
+private:
+    struct Passes;
+
+    explicit Renderer(const RendererSettings& settings);
+    void draw(const RenderFrame& frame, const glm::ivec2& size);
+
+    RendererSettings settings_;
+    std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace gw

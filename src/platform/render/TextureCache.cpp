@@ -1,0 +1,35 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "platform/render/TextureCache.h"
+
+#include <iterator>
+
+namespace gw {
+
+TextureCache::TextureCache() {
+    white_.upload(Texture());
+}
+
+const GpuTexture& TextureCache::get(const Texture* texture) {
+    if (texture == nullptr)
+        return white_;
+    Entry& entry = entries_[texture];
+    // Versions are unique across textures, so a new texture at a freed address differs too.
+    if (!entry.gpu || entry.version != texture->version()) {
+        if (!entry.gpu)
+            entry.gpu = std::make_unique<GpuTexture>();
+        entry.gpu->upload(*texture);
+        entry.version = texture->version();
+    }
+    entry.lastUsedFrame = frame_;
+    return *entry.gpu;
+}
+
+void TextureCache::endFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        it = frame_ - it->second.lastUsedFrame > kFramesKept ? entries_.erase(it) : std::next(it);
+    }
+    ++frame_;
+}
+
+}  // namespace gw

@@ -1,0 +1,37 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/GpuTexture.h"
+#include "platform/render/Texture.h"
+
+namespace gw {
+
+// GPU copies of the textures a frame uses, uploaded again when Texture::version() moves on.
+// A null texture gives a white one, so untextured surfaces share the textured path.
+class TextureCache {
+public:
+    TextureCache();
+    const GpuTexture& get(const Texture* texture);
+    // Frees the copies of textures that no frame has used for a while.
+    void endFrame();
+
+private:
+    static constexpr std::uint64_t kFramesKept = 120;
+
+    struct Entry {
+        std::unique_ptr<GpuTexture> gpu;
+        std::uint64_t version = 0;
+        std::uint64_t lastUsedFrame = 0;
+    };
+
+    GpuTexture white_;
+    std::unordered_map<const Texture*, Entry> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace gw

@@ -1,0 +1,67 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "platform/render/FontAtlas.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GpuTexture.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/UiDrawList.h"
+
+namespace gw {
+
+// The UI overlay: rectangles (rounded by a distance function, so corners cost nothing) and
+// text from the font atlas, in one stream of vertices split only where a rectangle's texture
+// changes.
+class UiPass {
+public:
+    [[nodiscard]] static std::unique_ptr<UiPass> create(const FontSet& fonts, std::string& error);
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    // Over whatever the bound framebuffer of size (px) holds.
+    void draw(const UiDrawList& list, const glm::ivec2& size, TextureCache& textures);
+
+private:
+    struct Vertex {
+        glm::vec2 position;  // (px)
+        glm::vec2 uv;
+        glm::vec4 color;     // sRGB
+        glm::vec2 local;     // from the rectangle's centre (px)
+        glm::vec2 halfSize;  // (px)
+        float radius;        // corner (px)
+        float mode;          // 0 rectangle, 1 glyph
+    };
+    struct Range {
+        const GpuTexture* texture;
+        GLint first;
+        GLsizei count;
+    };
+
+    explicit UiPass(const FontSet& fonts) : fonts_(fonts) {}
+    // False when the atlas ran out of room for a glyph.
+    bool build(const UiDrawList& list, TextureCache& textures);
+    void addRect(const UiRect& rect, TextureCache& textures);
+    bool addText(const UiText& text);
+    void addQuad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
+                 const glm::vec2& uvMax, const glm::vec4& color, float radius, float mode);
+
+    const FontSet& fonts_;
+    std::unique_ptr<GlProgram> program_;
+    FontAtlas atlas_;
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Range> ranges_;
+};
+
+}  // namespace gw

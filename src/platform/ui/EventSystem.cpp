@@ -1,0 +1,180 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "platform/ui/EventSystem.h"
+
+#include <set>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/UIFrame.h"
+#include "platform/ui/UIRegistry.h"
+#include "platform/ui/Widget.h"
+
+namespace gw {
+
+namespace {
+
+Widget* widgetOf(const SceneObject* hit) {
+    for (const Node* node = hit ? &hit->node() : nullptr; node; node = node->parent()) {
+        for (Widget* widget : node->object().getComponents<Widget>()) {
+            if (widget->isActiveAndEnabled())
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Widget* EventSystem::widgetAt(glm::vec2 point) const {
+    return widgetOf(UIFrame::build(world(), Display::sizeOf(world())).hitTest(point));
+}
+
+Widget* EventSystem::widgetHeldBy(std::int64_t pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? nullptr : it->second.get();
+}
+
+void EventSystem::onEnable() {
+    UIRegistry& registry = UIRegistry::of(world());
+    registry.add(*this);
+    if (const EventSystem* primary = registry.primaryEventSystem(); primary != this) {
+        logWarning("EventSystem on \"", object().path(), "\": the one on \"",
+                   primary->object().path(),
+                   "\" already takes the pointer input; this one waits until it goes");
+    }
+}
+
+void EventSystem::onDisable() {
+    cancelAll(Display::sizeOf(world()));
+    UIRegistry::of(world()).remove(*this);
+}
+
+void EventSystem::onFrame() {
+    if (UIRegistry::of(world()).primaryEventSystem() != this)
+        return;
+    InputSystem* input = world().service<InputSystem>();
+    if (!input)
+        return;
+    std::vector<Sample> samples;
+    readTouches(input->pointer(), samples);
+    readMouse(input->pointer(), samples);
+    if (samples.empty())
+        return;
+    const glm::vec2 screenSize = Display::sizeOf(world());
+    // Every hit is found before any widget runs its lists, which may switch screens or
+    // destroy objects that the frame points at.
+    {
+        const UIFrame frame = UIFrame::build(world(), screenSize);
+        for (Sample& s : samples) {
+            if (s.step != Step::Cancel)
+                s.under = widgetOf(frame.hitTest(s.position));
+        }
+    }
+    for (const Sample& s : samples)
+        dispatch(s, screenSize);
+}
+
+void EventSystem::readTouches(const PointerState& input, std::vector<Sample>& samples) {
+    std::set<std::int64_t> listed;
+    for (const Touch& touch : input.touches()) {
+        listed.insert(touch.id);
+        const bool known = pointers_.count(touch.id) != 0;
+        const auto add = [&](Step step, glm::vec2 delta) {
+            samples.push_back({touch.id, step, touch.position, delta, {}});
+        };
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                add(known ? Step::Move : Step::Down, touch.delta);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                if (known)
+                    add(Step::Move, touch.delta);
+                else
+                    pointers_[touch.id] = {};  // down before this system listened: presses nothing
+                break;
+            case TouchPhase::Ended:
+                // Unknown: a tap that began and ended within one frame.
+                add(known ? Step::Move : Step::Down, touch.delta);
+                add(Step::Up, glm::vec2(0.0f));
+                break;
+            case TouchPhase::Canceled:
+                if (known)
+                    add(Step::Cancel, glm::vec2(0.0f));
+                break;
+        }
+    }
+    for (const auto& [id, widget] : pointers_) {
+        if (id != mousePointerId && !listed.count(id))
+            samples.push_back({id, Step::Cancel, glm::vec2(0.0f), glm::vec2(0.0f), {}});
+    }
+}
+
+void EventSystem::readMouse(const PointerState& input, std::vector<Sample>& samples) {
+    const auto add = [&](Step step) {
+        samples.push_back({mousePointerId, step, input.position(), input.delta(), {}});
+    };
+    // Fingers take over: a mouse held meanwhile is let go without a click.
+    if (!input.touches().empty()) {
+        if (mouseDown_)
+            add(Step::Cancel);
+        mouseDown_ = false;
+        return;
+    }
+    if (mouseDown_ && input.released()) {
+        add(Step::Up);
+        mouseDown_ = false;
+    }
+    if (input.pressed()) {
+        add(Step::Down);
+        mouseDown_ = true;
+    }
+    if (mouseDown_ && !input.held()) {
+        add(Step::Up);
+        mouseDown_ = false;
+    } else if (mouseDown_ && !input.pressed()) {
+        add(Step::Move);
+    }
+}
+
+void EventSystem::dispatch(const Sample& s, glm::vec2 screenSize) {
+    PointerEvent event{s.pointerId, s.position, s.delta, screenSize, false};
+    Widget* under = s.under.get();
+    if (s.step == Step::Down) {
+        event.over = true;
+        pointers_[s.pointerId] = under && under->press(event) ? Ref<Widget>(under) : Ref<Widget>();
+        return;
+    }
+    auto it = pointers_.find(s.pointerId);
+    if (it == pointers_.end())
+        return;
+    Widget* held = it->second.get();
+    if (s.step == Step::Move) {
+        if (held) {
+            event.over = under == held;
+            held->move(event);
+        }
+        return;
+    }
+    pointers_.erase(it);
+    if (held) {
+        event.over = s.step == Step::Up && under == held;
+        held->release(event);
+    }
+}
+
+void EventSystem::cancelAll(glm::vec2 screenSize) {
+    const std::map<std::int64_t, Ref<Widget>> pointers = std::move(pointers_);
+    pointers_.clear();
+    mouseDown_ = false;
+    for (const auto& [id, widget] : pointers) {
+        if (Widget* held = widget.get())
+            held->release(PointerEvent{id, glm::vec2(0.0f), glm::vec2(0.0f), screenSize, false});
+    }
+}
+
+}  // namespace gw

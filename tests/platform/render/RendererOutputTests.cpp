@@ -1,0 +1,58 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "RenderFixture.h"
+
+namespace gw {
+namespace {
+
+using OutputTest = RenderFixture;
+
+RenderFrame colouredFrame() {
+    RenderFrame frame;
+    frame.camera.clear = ClearMode::SolidColor;
+    frame.camera.backgroundColor = {0.9f, 0.6f, 0.1f};
+    UiRect mark;
+    mark.position = {0, 0};
+    mark.size = {10, 10};
+    mark.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    frame.ui.add(mark);
+    return frame;
+}
+
+TEST_F(OutputTest, AScreenshotHoldsTheFrameShownTopRowFirst) {
+    renderer_->render(colouredFrame(), kSize);
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "shot.png").string();
+    std::string error;
+    ASSERT_TRUE(renderer_->saveScreenshot(path, error)) << error;
+    const std::optional<Texture> shot = Texture::load(path, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->width(), kSize.x);
+    EXPECT_EQ(shot->height(), kSize.y);
+    expectPixel(*shot, {2, 2}, {0, 0, 255, 255}, "UI mark at the top left");
+    expectPixel(*shot, {300, 200}, {230, 153, 26, 255});
+    EXPECT_EQ(shot->pixels(), renderer_->readPixels().pixels());
+}
+
+TEST_F(OutputTest, AScreenshotToAnUnwritablePlaceFailsWithTheReason) {
+    renderer_->render(colouredFrame(), kSize);
+    std::string error;
+    EXPECT_FALSE(renderer_->saveScreenshot("/nonexistent/dir/shot.png", error));
+    EXPECT_NE(error.find("/nonexistent/dir/shot.png"), std::string::npos) << error;
+}
+
+TEST_F(OutputTest, CapturesComeAtTheSizeAsked) {
+    const Texture large = renderer_->capture(colouredFrame(), {640, 360});
+    EXPECT_EQ(large.width(), 640);
+    EXPECT_EQ(large.height(), 360);
+    expectPixel(large, {639, 359}, {230, 153, 26, 255});
+    const Texture small = renderer_->capture(colouredFrame(), kSize);
+    EXPECT_EQ(small.width(), kSize.x);
+}
+
+TEST_F(OutputTest, DescribesTheOpenGlItRunsOn) {
+    EXPECT_NE(renderer_->glDescription().find(" | "), std::string::npos);
+    EXPECT_EQ(renderer_->glDescription().find('?'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gw

@@ -1,0 +1,1 @@
+"""Builders for the game's scene and prefab files."""

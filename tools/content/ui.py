@@ -1,0 +1,105 @@
+"""UI widgets for the scene files. Reference resolution 1280 x 720, scaled with the window
+height; rectangles are anchored so layouts fit any aspect from 4:3 to 21:9."""
+
+from .scene import comp, obj
+
+WHITE = [1, 1, 1, 1]
+INK = [0.12, 0.13, 0.15, 1]
+PANEL = [0.1, 0.11, 0.13, 0.82]
+ACCENT = [1.0, 0.72, 0.1, 1]     # construction yellow
+ACCENT_DARK = [0.85, 0.55, 0.05, 1]
+GOOD = [0.25, 0.7, 0.35, 1]
+BAD = [0.8, 0.22, 0.2, 1]
+CLEAR = [1, 1, 1, 0]
+
+# Anchor presets: (anchorMin, anchorMax, pivot)
+ANCHORS = {
+    "top-left": ([0, 0], [0, 0], [0, 0]),
+    "top": ([0.5, 0], [0.5, 0], [0.5, 0]),
+    "top-right": ([1, 0], [1, 0], [1, 0]),
+    "left": ([0, 0.5], [0, 0.5], [0, 0.5]),
+    "center": ([0.5, 0.5], [0.5, 0.5], [0.5, 0.5]),
+    "right": ([1, 0.5], [1, 0.5], [1, 0.5]),
+    "bottom-left": ([0, 1], [0, 1], [0, 1]),
+    "bottom": ([0.5, 1], [0.5, 1], [0.5, 1]),
+    "bottom-right": ([1, 1], [1, 1], [1, 1]),
+}
+
+
+def rect(anchor="center", position=(0, 0), size=(100, 100)):
+    lo, hi, pivot = ANCHORS[anchor]
+    return comp("UIRect", anchorMin=lo, anchorMax=hi, pivot=pivot,
+                position=list(position), size=list(size))
+
+
+def stretch(margin=0):
+    return comp("UIRect", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
+                position=[0, 0], size=[-2 * margin, -2 * margin])
+
+
+def canvas(name, id=None, children=None, active=None, sort=0):
+    return obj(name, id=id, active=active, children=children, components=[
+        comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1, sortOrder=sort)])
+
+
+def panel(name, anchor="center", position=(0, 0), size=(400, 300), color=PANEL, id=None,
+          children=None, picture=None, active=None, raycast=True):
+    image = {"color": color, "raycastTarget": raycast}
+    if picture:
+        image["picture"] = picture
+    return obj(name, id=id, active=active, children=children,
+               components=[rect(anchor, position, size), comp("Image", **image)])
+
+
+def label(name, text, anchor="center", position=(0, 0), size=(400, 60), font=28,
+          color=WHITE, align="Center", bold=False, id=None, stretch_margin=None):
+    r = stretch(stretch_margin) if stretch_margin is not None else rect(anchor, position, size)
+    return obj(name, id=id, components=[
+        r, comp("Text", text=text, fontSize=font, color=color, alignment=align, bold=bold)])
+
+
+def button(name, text, on_click, anchor="center", position=(0, 0), size=(240, 72),
+           color=ACCENT, text_color=INK, font=30, id=None, children=None, picture=None,
+           interactable=True, extra=None):
+    image = {"color": color}
+    if picture:
+        image["picture"] = picture
+    kids = []
+    if text:
+        kids.append(label(name + "Label", text, font=font, color=text_color, bold=True,
+                          stretch_margin=6))
+    kids += children or []
+    comps = [rect(anchor, position, size), comp("Image", **image),
+             comp("Button", onClick=on_click, interactable=interactable,
+                  normalColor=[1, 1, 1, 1], pressedColor=[0.75, 0.75, 0.75, 1],
+                  disabledColor=[0.55, 0.55, 0.55, 1])]
+    comps += extra or []
+    return obj(name, id=id, components=comps, children=kids)
+
+
+def lever(name, id, axis_label, anchor, position, size=(70, 260), on_change=None, on_up=None,
+          horizontal=False):
+    """A spring-loaded scrollbar lever that rests at 0.5."""
+    fields = {"direction": "LeftToRight" if horizontal else "BottomToTop", "value": 0.5,
+              "handleSize": 0.3, "handle": id + "Handle"}
+    if on_change:
+        fields["onValueChanged"] = on_change
+    if on_up:
+        fields["onPointerUp"] = on_up
+    return obj(name, id=id, components=[rect(anchor, position, size),
+                                         comp("Image", color=[0.15, 0.16, 0.18, 0.7]),
+                                         comp("Scrollbar", **fields)],
+               children=[obj(name + "Handle", id=id + "Handle", components=[
+                   comp("UIRect", anchorMin=[0, 0], anchorMax=[1, 1], size=[0, 0]),
+                   comp("Image", color=ACCENT)]),
+                   label(name + "Label", axis_label, anchor="bottom", position=(0, 34),
+                         size=(160, 30), font=18)])
+
+
+def stick(name, horizontal_axis, vertical_axis, anchor, position, size=(230, 230)):
+    return obj(name, components=[rect(anchor, position, size),
+                                 comp("Image", color=[0.1, 0.1, 0.12, 0.45]),
+                                 comp("Stick", horizontalAxis=horizontal_axis,
+                                      verticalAxis=vertical_axis, knob=name + "Knob")],
+               children=[obj(name + "Knob", id=name + "Knob", components=[
+                   rect("center", (0, 0), (90, 90)), comp("Image", color=ACCENT)])])
