@@ -5,6 +5,7 @@
 #include "cameras/CameraButton.h"
 #include "cameras/CameraController.h"
 #include "cameras/CameraOrbit.h"
+#include "cameras/CameraSetup.h"
 #include "cameras/ChangeCameraPosition.h"
 #include "cameras/CockpitCamera.h"
 #include "cameras/FollowTarget.h"
@@ -23,5 +24,6 @@ void registerCameraComponents() {
     r.add<WheelCamera>("WheelCamera");
     r.add<TargetLook>("TargetLook");
     r.add<FollowTarget>("FollowTarget");
+    r.add<Construction::CameraSetup>("CameraSetup");
     r.add<Construction::TaskLookAt>("TaskLookAt");
 }

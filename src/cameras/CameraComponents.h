@@ -4,5 +4,6 @@
 
 // Adds the game's camera component classes to the component registry. Call after
 // gw::registerCameraFacilities() (the view markers derive from its classes) and after
-// registerMissionComponents() (the look-at task derives from Task).
+// registerMissionComponents() (the look-at task derives from Task, the sky hook from
+// ITaskPreparing).
 void registerCameraComponents();

@@ -6,8 +6,8 @@
 #include "cameras/CameraOrbit.h"
 #include "platform/camera/CameraManager.h"
 #include "platform/camera/FollowCamera.h"
-#include "platform/camera/MainCamera.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -25,14 +25,16 @@ void ChangeCameraPosition::describe(gw::TypeBuilder<ChangeCameraPosition>& t) {
 }
 
 void ChangeCameraPosition::onEnable() {
-    if (gw::SceneObject* camera = gw::findMainCamera(world())) {
-        disableOn<gw::FollowCamera>(*camera);
-        disableOn<CameraOrbit>(*camera);
-        disableOn<gw::CameraManager>(*camera);
-        disableOn<CameraController>(*camera);
+    if (gw::Camera* main = gw::Camera::main(world())) {
+        const gw::SceneObject& camera = main->object();
+        disableOn<gw::FollowCamera>(camera);
+        disableOn<CameraOrbit>(camera);
+        disableOn<gw::CameraManager>(camera);
+        disableOn<CameraController>(camera);
     } else {
         gw::logError("ChangeCameraPosition on ", object().path(),
-                     ": no active object tagged \"MainCamera\" to take the view from");
+                     ": no main camera (an active Camera tagged \"MainCamera\") to take the "
+                     "view from");
     }
     for (const gw::Ref<gw::SceneObject>& ui : OtherUI) {
         if (gw::SceneObject* o = ui.get())

@@ -5,7 +5,6 @@
 #include "cameras/CameraOrbit.h"
 #include "missions/MissionController.h"
 #include "missions/Registered.h"
-#include "platform/camera/MainCamera.h"
 #include "platform/core/Log.h"
 
 namespace Construction {
@@ -39,8 +38,8 @@ void TaskLookAt::describe(gw::TypeBuilder<TaskLookAt>& t) {
 
 void TaskLookAt::Init() {
     repeatAmount = 1;
-    MainCamera = gw::findMainCamera(world());
-    gw::SceneObject* camera = MainCamera.get();
+    MainCamera = gw::Camera::main(world());
+    gw::SceneObject* camera = MainCamera ? &MainCamera->object() : nullptr;
     if (camera) {
         if (CameraOrbit* orbit = camera->getComponent<CameraOrbit>())
             orbit->setEnabled(false);
@@ -50,7 +49,7 @@ void TaskLookAt::Init() {
         gw::logError("CarCamera not set!!!");
         gw::logError(logName(), ": ",
                      camera ? "the main camera has no FollowCamera"
-                            : "no active object is tagged \"MainCamera\"",
+                            : "no main camera (an active Camera tagged \"MainCamera\")",
                      "; the task waits for good");
         return;
     }

@@ -9,6 +9,7 @@
 #include "platform/camera/FollowCamera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Sequence.h"
+#include "platform/render/Camera.h"
 
 namespace Construction {
 
@@ -33,7 +34,7 @@ public:
 
     std::vector<CameraSetup> pointsToLook;  // in showing order
     int currentCamera = 0;                  // the shot shown; Init does not reset it
-    gw::Ref<gw::SceneObject> MainCamera;    // recorded by Init
+    gw::Ref<gw::Camera> MainCamera;         // recorded by Init
     gw::Ref<gw::FollowCamera> carCamera;    // the follow camera on the main camera
 
     void Init() override;

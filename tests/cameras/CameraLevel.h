@@ -16,12 +16,14 @@
 #include "platform/camera/FollowCamera.h"
 #include "platform/input/InputAxes.h"
 #include "platform/input/PointerState.h"
+#include "platform/render/RenderComponents.h"
 #include "support/TestWorld.h"
 #include "vehicles/PlayerController.h"
 
 namespace cameras_test {
 
 inline void registerAll() {
+    gw::registerRenderComponents();
     registerGameComponents();
     registerMissionComponents();
     gw::registerCameraFacilities();
@@ -46,6 +48,7 @@ constexpr const char* cameraLevel = R"({"objects": [
     {"id": "borer", "name": "Borer", "active": false,
      "components": [{"type": "Vehicle", "fields": {"carType": "BoringMachine"}}]},
     {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "components": [
+        {"type": "Camera"},
         {"type": "FollowCamera", "fields": {"target": "lorryTarget"}},
         {"type": "CameraOrbit", "enabled": false, "fields": {"target": "lorryTarget"}},
         {"type": "CameraManager"},

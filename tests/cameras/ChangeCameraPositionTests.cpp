@@ -54,7 +54,8 @@ TEST_F(ChangeCameraPositionTest, WithoutMainCameraItSaysSoAndStillHidesTheUi) {
     fixed.setActive(true);
     EXPECT_TRUE(
         log.contains(gw::LogLevel::Error,
-                     "ChangeCameraPosition on Fixed: no active object tagged \"MainCamera\""));
+                     "ChangeCameraPosition on Fixed: no main camera (an active Camera tagged "
+                     "\"MainCamera\") to take the view from"));
     EXPECT_FALSE(hud.activeSelf());
     EXPECT_TRUE(follow->enabled()) << "the untagged camera is left alone";
 }

@@ -13,6 +13,8 @@
 #include "framework/screens/GUIController.h"
 #include "missions/MissionController.h"
 #include "missions/Registered.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
 
 namespace {
 
@@ -22,9 +24,10 @@ using gw::test::TestWorld;
 constexpr float frame = TestWorld::frameSeconds;
 
 // A level whose only mission opens with a look-at task ("Look", its fields `lookFields`) and
-// then has one plain task ("After"). Two targets to look at, three explosions (off), a lorry
-// that is not placed, and the main camera with a follow camera (off) and an orbit camera (on).
-std::string lookAtLevel(std::string_view lookFields, bool withFollowCamera = true) {
+// then has one plain task ("After"). Two targets to look at, three explosions (off; the first
+// with a particle effect), a lorry that is not placed, and the main camera with
+// `cameraComponents` and an orbit camera (on).
+std::string lookAtLevel(std::string_view lookFields, std::string_view cameraComponents) {
     std::string text = R"({"objects": [
         {"name": "Main", "components": [{"type": "MainController",
             "fields": {"controllers": ["data", "gui", "missions", "player"]}}]},
@@ -35,11 +38,11 @@ std::string lookAtLevel(std::string_view lookFields, bool withFollowCamera = tru
         {"id": "lorry", "name": "Lorry", "position": [5, 0, 5], "components": [{"type": "Vehicle", "fields": {"carType": "Track"}}]},
         {"id": "house", "name": "House", "position": [100, 0, 0]},
         {"id": "bridge", "name": "Bridge", "position": [0, 0, 200]},
-        {"id": "boom1", "name": "Boom1", "active": false},
+        {"id": "boom1", "name": "Boom1", "active": false, "components": [{"type": "ParticleEffect"}]},
         {"id": "boom2", "name": "Boom2", "active": false},
         {"id": "boom3", "name": "Boom3", "active": false},
         {"name": "Main Camera", "tag": "MainCamera", "components": [
-            FOLLOW
+            CAMERA
             {"type": "CameraOrbit", "fields": {"target": "lorry"}}]},
         {"id": "victory", "name": "Victory", "components": [{"type": "ScreenVictory"}]},
         {"id": "lose", "name": "Lose", "components": [{"type": "ScreenLose"}]},
@@ -49,10 +52,13 @@ std::string lookAtLevel(std::string_view lookFields, bool withFollowCamera = tru
     auto replace = [&](std::string_view key, std::string_view with) {
         text.replace(text.find(key), key.size(), with);
     };
-    replace("FOLLOW", withFollowCamera ? R"({"type": "FollowCamera", "enabled": false},)" : "");
+    replace("CAMERA", cameraComponents);
     replace("LOOK", lookFields);
     return text;
 }
+
+constexpr const char* cameraAndFollow =
+    R"({"type": "Camera"}, {"type": "FollowCamera", "enabled": false},)";
 
 constexpr const char* twoDefaultShots = R"({"car": "Track", "pointsToLook": [
     {"target": "house", "explosions": ["boom1", "boom2"]},
@@ -66,8 +72,8 @@ protected:
             kept->currentMission = 0;
     }
     // Loads the level and runs its first frame, which starts the look-at task.
-    void start(std::string_view lookFields, bool withFollowCamera = true) {
-        w.load(lookAtLevel(lookFields, withFollowCamera));
+    void start(std::string_view lookFields, std::string_view cameraComponents = cameraAndFollow) {
+        w.load(lookAtLevel(lookFields, cameraComponents));
         w.frame();
         camera = w->findObject("Main Camera");
         look = dynamic_cast<TaskLookAt*>(task("Look"));
@@ -117,7 +123,7 @@ TEST_F(LookAtTest, TwoDefaultShotsCompleteAfterTwentyTwoSecondsOfGameTime) {
     EXPECT_EQ(look->repeatAmount, 1);
     EXPECT_TRUE(camera->getComponent<gw::FollowCamera>()->enabled()) << "follow camera on";
     EXPECT_FALSE(camera->getComponent<CameraOrbit>()->enabled()) << "orbit camera off";
-    EXPECT_EQ(look->MainCamera.get(), camera);
+    EXPECT_EQ(look->MainCamera.get(), camera->getComponent<gw::Camera>());
     EXPECT_EQ(look->carCamera.get(), camera->getComponent<gw::FollowCamera>());
     EXPECT_TRUE(log.contains(gw::LogLevel::Info, "Explosion 0"));
     EXPECT_FALSE(log.contains("Explosion 1"));
@@ -127,6 +133,8 @@ TEST_F(LookAtTest, TwoDefaultShotsCompleteAfterTwentyTwoSecondsOfGameTime) {
     const double boom = when([&] { return on("Boom1"); });
     EXPECT_NEAR(boom, 3.0, 2 * frame) << "explosions after timeBeforeExplosion";
     EXPECT_TRUE(on("Boom2")) << "every explosion of the shot";
+    EXPECT_TRUE(w->findObject("Boom1")->getComponent<gw::ParticleEffect>()->isPlaying())
+        << "its effect goes off with it";
     EXPECT_FALSE(on("Boom3")) << "not those of the next shot";
 
     const double second = when([&] { return log.contains("Explosion 1"); });
@@ -211,16 +219,30 @@ TEST_F(LookAtTest, NoProgressWhenTheMissionHasMovedOn) {
 }
 
 TEST_F(LookAtTest, MissingFollowCameraLeavesTheTaskWaiting) {
-    start(twoDefaultShots, false);
-    EXPECT_TRUE(log.contains(gw::LogLevel::Error, "CarCamera not set!!!"));
-    EXPECT_TRUE(log.contains(gw::LogLevel::Error,
-                             "task 0 \"Look\" (TaskLookAt): the main camera "
-                             "has no FollowCamera; the task waits for good"));
-    EXPECT_FALSE(log.contains("Explosion 0")) << "no shot shown";
-    EXPECT_FALSE(camera->getComponent<CameraOrbit>()->enabled()) << "orbit switched off already";
-    w.run(30.0f);
-    EXPECT_EQ(current(), look);
-    EXPECT_FALSE(on("Boom1"));
+    struct Case {
+        const char* cameraComponents;
+        const char* error;
+        bool orbitOff;  // the orbit camera on a main camera is switched off all the same
+    };
+    const Case cases[] = {
+        {R"({"type": "Camera"},)", "the main camera has no FollowCamera", true},
+        {R"({"type": "FollowCamera", "enabled": false},)",
+         "no main camera (an active Camera tagged \"MainCamera\")", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cameraComponents);
+        log.clear();
+        start(twoDefaultShots, c.cameraComponents);
+        EXPECT_TRUE(log.contains(gw::LogLevel::Error, "CarCamera not set!!!"));
+        EXPECT_TRUE(log.contains(
+            gw::LogLevel::Error,
+            gw::concat("task 0 \"Look\" (TaskLookAt): ", c.error, "; the task waits for good")));
+        EXPECT_FALSE(log.contains("Explosion 0")) << "no shot shown";
+        EXPECT_EQ(camera->getComponent<CameraOrbit>()->enabled(), !c.orbitOff);
+        w.run(30.0f);
+        EXPECT_EQ(current(), look);
+        EXPECT_FALSE(on("Boom1"));
+    }
 }
 
 TEST_F(LookAtTest, AShotWithoutTargetStopsThereForGood) {
