@@ -19,8 +19,8 @@ public:
 
     gw::Ref<gw::SceneObject> target;     // the point orbited; nothing moves while unset
     float distance = 10.0f;              // m from the orbit centre
-    float xSpeed = 250.0f;               // yaw degrees per frame at full axis, times 50
-    float ySpeed = 120.0f;               // pitch degrees per frame at full axis, times 50
+    float xSpeed = 250.0f;               // x 0.02 = yaw degrees per frame at full axis
+    float ySpeed = 120.0f;               // x 0.02 = pitch degrees per frame at full axis
     float yMinLimit = -5.0f;             // degrees, lowest pitch
     float yMaxLimit = 80.0f;             // degrees, highest pitch
     float x = 0.0f;                      // degrees, yaw, unbounded
