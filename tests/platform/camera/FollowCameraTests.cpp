@@ -1,0 +1,152 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "platform/camera/FollowCamera.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/camera/CameraFacilities.h"
+#include "platform/core/Math.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using gw::test::TestWorld;
+
+void expectVec(const glm::vec3& got, const glm::vec3& want, float tolerance, const char* why) {
+    EXPECT_NEAR(got.x, want.x, tolerance) << why;
+    EXPECT_NEAR(got.y, want.y, tolerance) << why;
+    EXPECT_NEAR(got.z, want.z, tolerance) << why;
+}
+
+// Degrees between the camera's horizontal offset from the target and straight behind it.
+float angleOffBehind(const gw::Node& camera, const gw::Node& target) {
+    glm::vec3 offset = camera.position() - target.position();
+    glm::vec3 behind = -target.forward();
+    offset.y = behind.y = 0.0f;
+    return gw::angleBetween(offset, behind);
+}
+
+class FollowCameraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gw::registerCameraFacilities();
+        camera.setTag("MainCamera");
+        follow.target = &car;
+        car.node().setPosition({10, 0, 5});
+        car.node().setEulerAngles({0, 90, 0});  // heading +X
+    }
+    // The camera must aim at the point heightOffset above the target.
+    void expectAimedAtTarget(const char* why) {
+        const glm::vec3 aim = car.node().position() + glm::vec3(0, follow.heightOffset, 0);
+        EXPECT_LT(gw::angleBetween(camera.node().forward(), aim - camera.node().position()), 0.05f)
+            << why;
+    }
+
+    TestWorld w;
+    gw::SceneObject& car = w.spawn("Car");
+    gw::SceneObject& camera = w.spawn("Camera");
+    gw::FollowCamera& follow = camera.addComponent<gw::FollowCamera>();
+};
+
+TEST_F(FollowCameraTest, InitSnapsStraightBehindAndAbove) {
+    follow.Init();
+    expectVec(camera.node().position(), {10 - 8, 4, 5}, 1e-4f, "distance behind, height above");
+    expectAimedAtTarget("aims at the raised target point");
+}
+
+TEST_F(FollowCameraTest, TrailsATargetDrivingAndTurning) {
+    follow.Init();
+    w.frame();
+    // Drive along +X at 10 m/s, then turn to +Z and drive on.
+    for (int i = 0; i < 60; ++i) {
+        car.node().translate({0, 0, 10 * TestWorld::frameSeconds});
+        w.frame();
+        EXPECT_LT(angleOffBehind(camera.node(), car.node()), 0.05f) << "straight line, frame " << i;
+    }
+    expectVec(camera.node().position(), car.node().position() + glm::vec3(-8, 4, 0), 1e-3f,
+              "kept behind a target moving straight");
+
+    car.node().setEulerAngles({0, 0, 0});
+    w.frame();
+    const float afterOneFrame = angleOffBehind(camera.node(), car.node());
+    EXPECT_GT(afterOneFrame, 80.0f) << "the heading eases round, it does not snap";
+    EXPECT_LT(afterOneFrame, 89.9f) << "but it has started to turn";
+    for (int i = 0; i < 180; ++i) {
+        car.node().translate({0, 0, 10 * TestWorld::frameSeconds});
+        w.frame();
+        expectAimedAtTarget("aims at the target every frame");
+    }
+    EXPECT_LT(angleOffBehind(camera.node(), car.node()), 1.0f) << "behind again after 3 s";
+    glm::vec3 flat = camera.node().position() - car.node().position();
+    flat.y = 0;
+    EXPECT_NEAR(glm::length(flat), follow.distance, 1e-3f) << "distance held while turning";
+}
+
+TEST_F(FollowCameraTest, HeightEasesTowardsTheTargetsHeight) {
+    follow.Init();
+    car.node().translate({0, 10, 0}, gw::Space::World);
+    w.frame();
+    const float y = camera.node().position().y;
+    EXPECT_GT(y, 4.0f) << "started to rise";
+    EXPECT_LT(y, 14.0f) << "did not jump";
+    w.run(5.0f);
+    EXPECT_NEAR(camera.node().position().y, 14.0f, 0.01f) << "settles at target + height";
+}
+
+TEST_F(FollowCameraTest, HeightSettingsTakeEffectWhileRunning) {
+    follow.Init();
+    follow.height = 40;
+    follow.heightOffset = 2;
+    w.run(5.0f);
+    EXPECT_NEAR(camera.node().position().y, 40.0f, 0.01f) << "new height reached";
+    expectAimedAtTarget("aims at the new offset");
+}
+
+TEST_F(FollowCameraTest, HoldsStillWhileTimeIsStopped) {
+    follow.Init();
+    w->setTimeScale(0.0f);
+    car.node().setEulerAngles({0, 0, 0});
+    car.node().translate({0, 5, 0}, gw::Space::World);
+    const glm::vec3 before = camera.node().position();
+    w.frames(30);
+    EXPECT_NEAR(camera.node().position().y, before.y, 1e-4f) << "no easing without game time";
+    EXPECT_GT(angleOffBehind(camera.node(), car.node()), 89.9f) << "heading held";
+}
+
+TEST_F(FollowCameraTest, DisabledCameraStaysPut) {
+    follow.Init();
+    follow.setEnabled(false);
+    const glm::vec3 before = camera.node().position();
+    car.node().translate({0, 0, 20});
+    w.frames(10);
+    expectVec(camera.node().position(), before, 1e-5f, "not moved while disabled");
+}
+
+TEST_F(FollowCameraTest, MissingTargetIsReportedOnceAndNothingMoves) {
+    gw::LogCapture log;
+    follow.target.reset();
+    camera.node().setPosition({1, 2, 3});
+    follow.Init();
+    EXPECT_TRUE(log.contains(gw::LogLevel::Error, "FollowCamera on Camera: no target to follow"));
+    log.clear();
+    w.frames(5);
+    EXPECT_EQ(log.lines().size(), 1u) << "one report, not one per frame";
+    expectVec(camera.node().position(), {1, 2, 3}, 0.0f, "camera untouched");
+
+    follow.target = &car;
+    w.frame();
+    EXPECT_LT(angleOffBehind(camera.node(), car.node()), 90.0f) << "follows once a target is set";
+}
+
+TEST_F(FollowCameraTest, DestroyedTargetCountsAsNone) {
+    follow.Init();
+    gw::LogCapture log;
+    w->destroy(car);
+    w.frames(3);
+    EXPECT_FALSE(follow.target.exists());
+    EXPECT_TRUE(log.contains(gw::LogLevel::Error, "no target to follow"));
+}
+
+}  // namespace
