@@ -10,10 +10,12 @@
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenStart.h"
 #include "framework/screens/ScreenVictory.h"
+#include "cameras/CameraComponents.h"
 #include "framework/menus/MenuComponents.h"
 #include "missions/MissionComponents.h"
 #include "navigation/NavigationComponents.h"
 #include "navigation/ReachComponents.h"
+#include "platform/PlatformComponents.h"
 #include "platform/core/Reflection.h"
 #include "tools/ToolComponents.h"
 #include "vehicles/InputController.h"
@@ -23,6 +25,8 @@
 
 void registerGameComponents() {
     using namespace Construction;
+    // Game classes derive from engine classes, which must be in the registry first.
+    gw::registerPlatformComponents();
     auto& r = gw::ComponentRegistry::global();
     r.add<MainController>("MainController");
     r.add<Controller>("Controller");
@@ -47,4 +51,5 @@ void registerGameComponents() {
     registerMenuComponents();
     registerReachComponents();
     registerToolComponents();
+    registerCameraComponents();
 }

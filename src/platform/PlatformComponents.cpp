@@ -3,6 +3,7 @@
 #include "platform/PlatformComponents.h"
 
 #include "platform/audio/InputAudioComponents.h"
+#include "platform/camera/CameraFacilities.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -38,6 +39,7 @@ void registerPlatformComponents() {
     registerInputAudioComponents();
     registerPhysicsComponents();
     registerRenderComponents();
+    registerCameraFacilities();
 }
 
 }  // namespace gw

@@ -390,7 +390,6 @@ void World::frame(float realDeltaSeconds) {
     processSceneLoad();
     if (behavioursHaveHoles_)
         compactBehaviours();
-    ++time_.frameCount;
 }
 
 void World::run(float seconds, float frameSeconds) {

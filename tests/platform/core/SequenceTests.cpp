@@ -113,3 +113,12 @@ TEST(Sequence, WaitsForABackgroundJob) {
 }
 
 }  // namespace
+
+namespace {
+TEST(FrameLoop, CountsOneFramePerFrame) {
+    gw::test::TestWorld w;
+    const auto before = w->time().frameCount;
+    w.frames(10);
+    EXPECT_EQ(w->time().frameCount - before, 10u);
+}
+}  // namespace
