@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "GameComponents.h"
 
+#include "cameras/CameraComponents.h"
+#include "framework/menus/MenuComponents.h"
 #include "framework/progress/DataController.h"
 #include "framework/registry/MainController.h"
 #include "framework/screens/GUIController.h"
@@ -10,13 +12,12 @@
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenStart.h"
 #include "framework/screens/ScreenVictory.h"
-#include "cameras/CameraComponents.h"
-#include "framework/menus/MenuComponents.h"
 #include "missions/MissionComponents.h"
 #include "navigation/NavigationComponents.h"
 #include "navigation/ReachComponents.h"
 #include "platform/PlatformComponents.h"
 #include "platform/core/Reflection.h"
+#include "platform/vehicle/VehiclePhysics.h"
 #include "tools/ToolComponents.h"
 #include "vehicles/InputController.h"
 #include "vehicles/PlayerController.h"
@@ -52,4 +53,11 @@ void registerGameComponents() {
     registerReachComponents();
     registerToolComponents();
     registerCameraComponents();
+
+    // Vehicles take control only while a control screen is up (never under pause or briefing).
+    gw::VehiclePhysics::setControlCheck([](gw::World&) {
+        MainController* registry = MainController::instance();
+        GUIController* gui = registry ? registry->GetController<GUIController>() : nullptr;
+        return gui && dynamic_cast<ScreenControl*>(gui->activeScreen.get()) != nullptr;
+    });
 }

@@ -1,15 +1,45 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
+#include "cameras/CameraOrbit.h"
 #include "framework/registry/MainController.h"
 #include "framework/screens/GUIController.h"
+#include "platform/camera/CameraManager.h"
+#include "platform/camera/FollowCamera.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/vehicle/VehiclePhysics.h"
 #include "vehicles/PlayerController.h"
 
 namespace Construction {
 
-// Makes currentCar the one vehicle switched on and places it at `position`. The placed
-// vehicle's own components then get "OnSpawnCar" with the object the cameras should follow:
-// the follow camera takes that target there, and tracked machines switch on their track drive.
+namespace {
+bool drivesOnTracks(CarType type) {
+    return type == CarType::Excavator || type == CarType::PileDriver ||
+           type == CarType::ExcavatorQuarry;
+}
+
+// The follow camera, the orbit camera and the view switcher on the main camera follow `target`.
+void aimCameras(gw::World& world, gw::SceneObject& car, gw::SceneObject& target) {
+    gw::Camera* camera = gw::Camera::main(world);
+    if (!camera) {
+        gw::logWarning("No main camera to follow ", car.path());
+        return;
+    }
+    gw::SceneObject& rig = camera->object();
+    if (auto* follow = rig.getComponent<gw::FollowCamera>()) {
+        follow->target = &target;
+        follow->Init();
+    }
+    if (auto* orbit = rig.getComponent<CameraOrbit>())
+        orbit->target = &target;
+    if (auto* views = rig.getComponent<gw::CameraManager>())
+        views->vehicle = &car;
+}
+}  // namespace
+
+// Makes currentCar the one vehicle switched on, places it at `position` and points the cameras
+// and the control screen at it.
 void PlayerController::SpawnCar(gw::Node& position) {
     Vehicle* car = currentCar.get();
     if (!car) {
@@ -30,11 +60,17 @@ void PlayerController::SpawnCar(gw::Node& position) {
     gw::logInfo("Point pos: ", position.position());
 
     gw::SceneObject* followed = car->cameraTarget ? car->cameraTarget.get() : &car->object();
-    car->object().sendMessage("OnSpawnCar", gw::Ref<gw::SceneObject>(followed));
+    aimCameras(world(), car->object(), *followed);
 
     MainController* registry = MainController::instance();
     if (GUIController* gui = registry ? registry->GetController<GUIController>() : nullptr)
         gui->showScreen(car->carType, car->currentDriveMode);
+
+    // The track drive is switched on here and never off.
+    if (drivesOnTracks(car->carType)) {
+        if (auto* physics = car->object().getComponent<gw::VehiclePhysics>())
+            physics->setExcavator(true);
+    }
 }
 
 }  // namespace Construction

@@ -131,18 +131,12 @@ public:
     void Clear() override { note("Clear " + object().name()); }
 };
 
-// Notes when its object is switched on (a screen's panel shown) and what a placed vehicle is told.
+// Notes when its object is switched on (a screen's panel shown) and what it is told.
 class Witness : public gw::Component {
 public:
     using Base = gw::Component;
-    static void describe(gw::TypeBuilder<Witness>& t) {
-        t.operation("OnSpawnCar", &Witness::OnSpawnCar);
-        t.operation("Hear", &Witness::Hear);
-    }
+    static void describe(gw::TypeBuilder<Witness>& t) { t.operation("Hear", &Witness::Hear); }
 
-    void OnSpawnCar(gw::SceneObject* followed) {
-        note("OnSpawnCar " + object().name() + " follows " + (followed ? followed->name() : ""));
-    }
     void Hear(std::string what) { note(what); }
 
 protected:

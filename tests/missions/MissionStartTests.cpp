@@ -5,6 +5,8 @@
 
 #include "missions/LevelTest.h"
 #include "missions/Registered.h"
+#include "platform/camera/FollowCamera.h"
+#include "platform/render/Camera.h"
 #include "vehicles/PlayerController.h"
 
 namespace {
@@ -97,13 +99,9 @@ TEST_F(MissionStart, TheFirstTaskDecidesWhereTheVehicleStarts) {
         const gw::Node& car = player->currentCar->node();
         EXPECT_NEAR(glm::distance(car.position(), c.at), 0.0f, 1e-4f);
         EXPECT_EQ(activeScreen(), c.screen);
-        if (placed) {
-            EXPECT_THAT(
-                journalOf({"OnSpawnCar"}),
-                ElementsAre(std::string("OnSpawnCar ") + c.placed + " follows " + c.followed));
-        } else {
-            EXPECT_THAT(journalOf({"OnSpawnCar"}), ElementsAre());
-        }
+        const auto* follow = gw::Camera::main(w.world())->object().getComponent<gw::FollowCamera>();
+        const gw::SceneObject* followed = follow->target.get();
+        EXPECT_EQ(followed ? followed->name() : std::string(), c.followed);
     }
 }
 

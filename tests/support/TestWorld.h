@@ -51,6 +51,8 @@ public:
         const auto dir =
             std::filesystem::temp_directory_path() /
             ("gw-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        // A folder left by an earlier run with the same process id would leak its settings in.
+        std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return (dir / "settings.json").string();
     }
