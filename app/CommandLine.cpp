@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <sstream>
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
@@ -31,6 +32,25 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (!v)
                 return std::nullopt;
             cl.screenshot = *v;
+        } else if (a == "--autoplay") {
+            cl.autoplay = true;
+        } else if (a == "--list-missions") {
+            cl.listMissions = true;
+        } else if (a == "--mission" || a == "--time-limit") {
+            auto v = value(a == "--mission" ? "a mission index" : "seconds of game time");
+            if (!v)
+                return std::nullopt;
+            char* end = nullptr;
+            const double n = std::strtod(v->c_str(), &end);
+            if (end == v->c_str() || *end != '\0' || n < 0) {
+                error = a + " needs a number that is not negative, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            if (a == "--mission") {
+                cl.mission = static_cast<int>(n);
+            } else {
+                cl.timeLimit = static_cast<float>(n);
+            }
         } else if (a == "--fullscreen") {
             cl.fullscreen = true;
         } else if (a == "--size") {
@@ -80,6 +100,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if ((cl.autoplay || cl.listMissions || cl.mission >= 0) && cl.scene == "Menu")
+        cl.scene = "Game";
     if (!cl.screenshot.empty() && (cl.headless || cl.frames < 1)) {
         error = "--screenshot needs a window and --frames N";
         return std::nullopt;
@@ -99,5 +121,10 @@ const char* commandLineHelp() {
            "  --data-dir DIR      where settings and the log are kept\n"
            "                      (default $XDG_DATA_HOME/groundworks)\n"
            "  --assets DIR        the assets folder (default: found next to the program)\n"
+           "  --mission N         start the level at mission N (0-based)\n"
+           "  --autoplay          play the mission to victory through the player's inputs;\n"
+           "                      prints each task as it completes, exits non-zero if blocked\n"
+           "  --time-limit S      seconds of game time autoplay may take (default 900)\n"
+           "  --list-missions     print the level's missions: index, name, location, vehicle\n"
            "  --help              this text\n";
 }

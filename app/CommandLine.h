@@ -21,6 +21,10 @@ struct CommandLine {
     int width = 1280;             // window size (px)
     int height = 720;
     bool fullscreen = false;
+    int mission = -1;           // mission index the level starts with; -1: the stored one
+    bool autoplay = false;      // play the mission to victory through the player's inputs
+    bool listMissions = false;  // print the level's missions and stop
+    float timeLimit = 900.0f;   // s of game time autoplay may take
 };
 
 // Parses argv; on a mistake returns nothing and fills `error`.

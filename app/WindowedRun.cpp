@@ -23,7 +23,7 @@ glm::vec2 toVec2(glm::ivec2 v) {
 }
 }  // namespace
 
-int runHeadless(Session& session, const CommandLine& cl) {
+int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook) {
     gw::World& world = session.world();
     gw::InputSystem* input = world.service<gw::InputSystem>();
     gw::AudioSystem* audio = world.service<gw::AudioSystem>();
@@ -32,6 +32,10 @@ int runHeadless(Session& session, const CommandLine& cl) {
             input->beginFrame();
             input->update();
         }
+        if (hook) {
+            if (std::optional<int> code = hook())
+                return *code;
+        }
         world.frame(fixedFrameSeconds);
         if (audio)
             audio->update(fixedFrameSeconds);
@@ -39,7 +43,7 @@ int runHeadless(Session& session, const CommandLine& cl) {
     return 0;
 }
 
-int runWindowed(Session& session, const CommandLine& cl) {
+int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) {
     gw::World& world = session.world();
     gw::WindowSettings settings;
     settings.width = cl.width;
@@ -80,6 +84,10 @@ int runWindowed(Session& session, const CommandLine& cl) {
             break;
         if (input)
             input->update();
+        if (hook) {
+            if (std::optional<int> code = hook())
+                return *code;
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float real =
             static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());

@@ -5,7 +5,13 @@
 #include "CommandLine.h"
 #include "Session.h"
 
+#include <functional>
+#include <optional>
+
+// Runs once a frame after input and before the world's frame; an exit code ends the run.
+using FrameHook = std::function<std::optional<int>()>;
+
 // Plays the session in a window until it is closed (or for --frames frames); exit code.
-int runWindowed(Session& session, const CommandLine& cl);
+int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook);
 // Steps the session at a fixed frame time without a window; exit code.
-int runHeadless(Session& session, const CommandLine& cl);
+int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook);

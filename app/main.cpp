@@ -1,11 +1,52 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
+#include <cstdio>
 #include <iostream>
 
 #include "CommandLine.h"
 #include "Session.h"
 #include "WindowedRun.h"
+#include "app/autoplay/Autopilot.h"
+#include "app/autoplay/MissionList.h"
+#include "framework/progress/DataController.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace {
+int printMissions(gw::World& world) {
+    const std::vector<MissionEntry> missions = listMissions(world);
+    if (missions.empty()) {
+        std::cerr << "groundworks: the scene has no missions\n";
+        return 1;
+    }
+    for (const MissionEntry& m : missions) {
+        std::printf("%d\t%s\t%s\t%s\n", m.index, m.name.c_str(), m.location.c_str(),
+                    m.vehicle.c_str());
+    }
+    return 0;
+}
+
+// Ends the run with the autopilot's verdict, or at the game-time limit.
+FrameHook autoplayHook(gw::World& world, Autopilot& pilot, float timeLimit) {
+    return [&world, &pilot, timeLimit]() -> std::optional<int> {
+        switch (pilot.update()) {
+            case Autopilot::State::Won:
+                std::printf("victory after %.1f s of game time\n", world.time().time);
+                return 0;
+            case Autopilot::State::Failed:
+                std::printf("autoplay failed: %s\n", pilot.failure().c_str());
+                return 1;
+            case Autopilot::State::Running:
+                break;
+        }
+        if (world.time().time > timeLimit) {
+            std::printf("autoplay failed: no victory within %.0f s of game time\n", timeLimit);
+            return 1;
+        }
+        return std::nullopt;
+    };
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -24,5 +65,14 @@ int main(int argc, char** argv) {
         std::cerr << "groundworks: " << error << "\n";
         return 1;
     }
-    return cl->headless ? runHeadless(*session, *cl) : runWindowed(*session, *cl);
+    gw::World& world = session->world();
+    if (cl->listMissions)
+        return printMissions(world);
+    if (cl->mission >= 0) {
+        if (auto* store = world.findFirst<Construction::DataController>())
+            store->currentMission = cl->mission;
+    }
+    Autopilot pilot(world);
+    const FrameHook hook = cl->autoplay ? autoplayHook(world, pilot, cl->timeLimit) : FrameHook();
+    return cl->headless ? runHeadless(*session, *cl, hook) : runWindowed(*session, *cl, hook);
 }

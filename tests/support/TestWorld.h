@@ -13,6 +13,7 @@
 
 #include "platform/PlatformComponents.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/World.h"
 
 namespace gw::test {
@@ -60,6 +61,9 @@ public:
 private:
     static std::unique_ptr<World> makeWorld(const std::string& settingsPath) {
         registerPlatformComponents();
+        // The project's layer names, as the game has them.
+        static const bool projectRead = loadProjectSettings(GW_ASSETS_DIR "/project.json").ok;
+        (void)projectRead;
         auto world = std::make_unique<World>(std::make_shared<Settings>(settingsPath));
         world->catalog().setAssetsDirectory(GW_ASSETS_DIR);
         world->catalog().scanScenes();

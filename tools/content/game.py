@@ -1,7 +1,7 @@
 """The "Game" scene: one level holding every mission."""
 
 from . import hud, roads, world
-from .plan import MISSIONS
+from .plan import LOCATIONS, MISSIONS
 from .scene import comp, obj, prefab
 from .shapes import box, cylinder
 
@@ -110,7 +110,8 @@ def missions():
                 discription=["The old town is coming down. Sit back and watch the show."]),
     }
     out = []
-    for index, name, _, _, _ in MISSIONS:
+    by_location = {}
+    for index, name, location, _, _ in MISSIONS:
         plan = plans[index]
         task_ids = []
         for t, task in enumerate(plan["tasks"]):
@@ -119,7 +120,9 @@ def missions():
         out.append(obj("Mission%d" % index, id="mission%d" % index, components=[comp(
             "MultiMission", tasks=task_ids, missionName=name, discription=plan["discription"],
             startPosition=roads.key_id("DepotYard"))], children=plan["tasks"]))
-    return obj("Missions", children=out), obj("Effects", children=blasts + targets)
+        by_location.setdefault(location, []).append(out[-1])
+    groups = [obj(LOCATIONS[i][0], children=members) for i, members in sorted(by_location.items())]
+    return obj("Missions", children=groups), obj("Effects", children=blasts + targets)
 
 
 def build():
@@ -137,7 +140,7 @@ def build():
                                                             screens=[s["id"] for s in screens])]),
             obj("MissionController", id="missionController", components=[comp(
                 "MissionController", gui="gui", navigation="navigation",
-                missions=[m["id"] for m in mission_root["children"]])]),
+                missions=["mission%d" % m[0] for m in MISSIONS])]),
             obj("PlayerController", id="player", components=[comp(
                 "PlayerController", cars=[v[0] for v in VEHICLES])]),
             obj("NavigationController", id="navigation", components=[comp(

@@ -92,7 +92,7 @@ def build_screens():
                      id="briefingName"),
             ui.label("SlideText", "", "center", (0, 0), (780, 220), font=30, id="briefingText"),
             briefing_next,
-        ])], extra={"missionText": "briefingText", "missionName": "briefingName"})
+        ])], pause=True, extra={"missionText": "briefingText", "missionName": "briefingName"})
     pause = screen("ScreenPause", "Pause", "pause", [
         ui.panel("Shade", "center", (0, 0), (4000, 4000), color=[0, 0, 0, 0.5]),
         ui.panel("Card", "center", (0, 0), (760, 460), color=[0.12, 0.13, 0.15, 0.95], children=[

@@ -35,14 +35,20 @@ def markers(cockpit, wheel_view, target):
     ]
 
 
+# A wheel node is the wheel's centre with its spring stretched out: a radius above the ground
+# and a little more, so a machine set down at ground height drops onto its wheels.
+WHEEL_TOP = 0.55 + 0.1
+TRACK_TOP = 0.4 + 0.1
+
+
 def lorry():
     """The lorry "Track": a cab, a chassis and a tipping body hinged at its rear."""
     r, rest = 0.55, 0.45
     axles = obj("Axles", children=[
-        wheel("FrontLeft", -1.05, 0.6, 2.7, r, 0.45),
-        wheel("FrontRight", 1.05, 0.6, 2.7, r, 0.45),
-        wheel("RearLeft", -1.05, 0.6, -1.9, r, 0.55),
-        wheel("RearRight", 1.05, 0.6, -1.9, r, 0.55),
+        wheel("FrontLeft", -1.05, WHEEL_TOP, 2.7, r, 0.45),
+        wheel("FrontRight", 1.05, WHEEL_TOP, 2.7, r, 0.45),
+        wheel("RearLeft", -1.05, WHEEL_TOP, -1.9, r, 0.55),
+        wheel("RearRight", 1.05, WHEEL_TOP, -1.9, r, 0.55),
     ])
     cab = box("Cab", (2.5, 2.1, 1.9), YELLOW, position=(0, 2.25, 2.75), children=[
         box("Windscreen", (2.2, 0.85, 0.06), GLASS, position=(0, 0.4, 0.96), shadows=False),
@@ -61,9 +67,11 @@ def lorry():
     ])
     return {"object": obj("Track", id="root", tag="Player", components=[
         comp("Vehicle", carType="Track", currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
-        comp("Rigidbody", mass=10000, angularDrag=0.5, centerOfMass=[0, 1.2, 0]),
+        comp("Rigidbody", mass=10000, angularDrag=0.5, centerOfMass=[0, 0.9, 0]),
         comp("BoxCollider", size=[2.5, 1.8, 7.6], center=[0, 1.8, 0]),
-        comp("VehiclePhysics", engineTorque=12000, topSpeed=55, brakeTorque=8000, wheels=[
+        comp("VehiclePhysics", engineTorque=12000, topSpeed=55, brakeTorque=8000,
+             suspensionStiffness=70, suspensionDampingRatio=0.6, suspensionTravel=0.3,
+             maxSteerAngle=32, wheels=[
             wheel_settings("Axles/FrontLeft", r, rest, steered=True, driven=False),
             wheel_settings("Axles/FrontRight", r, rest, steered=True, driven=False),
             wheel_settings("Axles/RearLeft", r, rest, handbrake=True),
@@ -109,7 +117,7 @@ def excavator():
         box("Exhaust", (0.15, 0.6, 0.15), DARK, position=(1.0, 1.5, -1.2)),
         boom,
     ])
-    wheel_nodes = [obj(n, position=(x, 0.4, z)) for n, x, z in (
+    wheel_nodes = [obj(n, position=(x, TRACK_TOP, z)) for n, x, z in (
         ("L1", -1.25, -1.6), ("L2", -1.25, 0), ("L3", -1.25, 1.6),
         ("R1", 1.25, -1.6), ("R2", 1.25, 0), ("R3", 1.25, 1.6))]
     return {"object": obj("Excavator", id="root", tag="Player", components=[
@@ -137,7 +145,7 @@ def dozer():
         box("ArmL", (0.2, 0.25, 2.0), DARK, position=(-1.2, -0.1, -1.0)),
         box("ArmR", (0.2, 0.25, 2.0), DARK, position=(1.2, -0.1, -1.0)),
     ])
-    wheel_nodes = [obj(n, position=(x, 0.4, z)) for n, x, z in (
+    wheel_nodes = [obj(n, position=(x, TRACK_TOP, z)) for n, x, z in (
         ("L1", -1.15, -1.5), ("L2", -1.15, 0), ("L3", -1.15, 1.5),
         ("R1", 1.15, -1.5), ("R2", 1.15, 0), ("R3", 1.15, 1.5))]
     return {"object": obj("Dozer", id="root", tag="Player", components=[

@@ -108,8 +108,10 @@ VehicleSettings VehiclePhysics::settings() const {
 void VehiclePhysics::build(PhysicsWorld& physics, PhysicsBody& chassis) {
     dismantle();
     VehicleSettings s = settings();
-    const glm::vec3 origin = chassis.position();
-    const glm::quat toChassis = glm::inverse(chassis.rotation());
+    // Wheels are measured in the vehicle's own node frame: the body may still stand where the
+    // vehicle was before a teleport (it takes up the node's pose on the next step).
+    const glm::vec3 origin = node().position();
+    const glm::quat toChassis = glm::inverse(node().rotation());
     for (const VehicleWheel& wheel : wheels_) {
         const Node* at = node().find(wheel.node);
         if (!at) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneMachines.h"
+#include "platform/core/Math.h"
 #include "platform/input/InputAxes.h"
 #include "platform/input/InputSystem.h"
 #include "platform/vehicle/VehiclePhysics.h"
@@ -61,5 +62,24 @@ TEST_F(VehicleDriverTest, NoControlWhileTheGameSaysNoControlScreenIsUp) {
     VehiclePhysics::setControlCheck({});
 }
 
+}  // namespace
+}  // namespace gw
+
+namespace gw {
+namespace {
+// A vehicle switched off, on again and set down elsewhere (as a mission start does) must stand
+// on its wheels there: its wheels are measured where the vehicle now is, not where it was.
+TEST_F(VehicleDriverTest, PlacedElsewhereAfterASwitchOffItStandsAndDrives) {
+    lorry->setActive(false);
+    lorry->setActive(true);
+    lorry->node().setPositionAndRotation({40, 0.3f, 30}, eulerToQuat({0, 60, 0}));
+    w.run(2.0f);
+    EXPECT_GT(lorry->node().up().y, 0.98f) << "upright";
+    const glm::vec3 start = lorry->node().position();
+    hold("Vertical", 1.0f);
+    w.run(3.0f);
+    EXPECT_GT(glm::distance(lorry->node().position(), start), 5.0f);
+    EXPECT_GT(lorry->node().up().y, 0.98f);
+}
 }  // namespace
 }  // namespace gw

@@ -1,0 +1,46 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "app/autoplay/DriveToPoint.h"
+#include "platform/core/Ref.h"
+
+namespace gw {
+class SceneObject;
+class World;
+}  // namespace gw
+
+namespace Construction {
+class Task;
+}
+
+// Plays the running mission to victory through the player's own inputs: it reads the current
+// task, steers the vehicle with the virtual axes and taps on-screen buttons with the pointer.
+class Autopilot {
+public:
+    enum class State { Running, Won, Failed };
+
+    explicit Autopilot(gw::World& world) : world_(world) {}
+
+    // Call once a frame, after the input's frame began and before the world's frame.
+    State update();
+    const std::string& failure() const { return failure_; }
+
+private:
+    void tapButtonOnActiveScreen();
+    void driveReachTask(const Construction::Task& task);
+    void releaseControls();
+    void reportDone(const Construction::Task& task);
+
+    gw::World& world_;
+    DriveToPoint driver_;
+    std::string failure_;
+    gw::Ref<Construction::Task> lastTask_;
+    int tapPhase_ = 0;  // 0 idle, 1 finger down since the last frame
+    glm::vec2 lastTap_{0.0f};
+    int tasksDone_ = 0;
+};
