@@ -26,25 +26,31 @@ int printMissions(gw::World& world) {
     return 0;
 }
 
-// Ends the run with the autopilot's verdict, or at the game-time limit.
-FrameHook autoplayHook(gw::World& world, Autopilot& pilot, float timeLimit) {
-    return [&world, &pilot, timeLimit]() -> std::optional<int> {
-        switch (pilot.update()) {
-            case Autopilot::State::Won:
-                std::printf("victory after %.1f s of game time\n", world.time().time);
-                return 0;
-            case Autopilot::State::Failed:
-                std::printf("autoplay failed: %s\n", pilot.failure().c_str());
+// Ends the run with the autopilot's verdict, or at the game-time limit. With `keepRunning` (a
+// screenshot of a later frame) a victory is reported and the run goes on.
+FrameHook autoplayHook(gw::World& world, Autopilot& pilot, float timeLimit, bool keepRunning) {
+    return
+        [&world, &pilot, timeLimit, keepRunning, reported = false]() mutable -> std::optional<int> {
+            switch (pilot.update()) {
+                case Autopilot::State::Won:
+                    if (!reported)
+                        std::printf("victory after %.1f s of game time\n", world.time().time);
+                    reported = true;
+                    if (keepRunning)
+                        return std::nullopt;
+                    return 0;
+                case Autopilot::State::Failed:
+                    std::printf("autoplay failed: %s\n", pilot.failure().c_str());
+                    return 1;
+                case Autopilot::State::Running:
+                    break;
+            }
+            if (world.time().time > timeLimit) {
+                std::printf("autoplay failed: no victory within %.0f s of game time\n", timeLimit);
                 return 1;
-            case Autopilot::State::Running:
-                break;
-        }
-        if (world.time().time > timeLimit) {
-            std::printf("autoplay failed: no victory within %.0f s of game time\n", timeLimit);
-            return 1;
-        }
-        return std::nullopt;
-    };
+            }
+            return std::nullopt;
+        };
 }
 }  // namespace
 
@@ -73,6 +79,8 @@ int main(int argc, char** argv) {
             store->currentMission = cl->mission;
     }
     Autopilot pilot(world);
-    const FrameHook hook = cl->autoplay ? autoplayHook(world, pilot, cl->timeLimit) : FrameHook();
+    const FrameHook hook = cl->autoplay
+                               ? autoplayHook(world, pilot, cl->timeLimit, !cl->screenshot.empty())
+                               : FrameHook();
     return cl->headless ? runHeadless(*session, *cl, hook) : runWindowed(*session, *cl, hook);
 }

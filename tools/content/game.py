@@ -33,7 +33,7 @@ def finish_marker():
 
 def arrow():
     # Rides in front of the camera; the arrow turns itself towards the next check point.
-    return obj("Arrow", id="arrow", active=False, position=(0, -1.3, 6), components=[
+    return obj("Arrow", id="arrow", active=False, position=(0, 1.15, 7), components=[
         comp("NavigationArrow")], children=[
         box("Shaft", (0.18, 0.12, 1.0), [1, 0.75, 0.05, 1], position=(0, 0, -0.2), shadows=False),
         box("HeadL", (0.12, 0.12, 0.6), [1, 0.75, 0.05, 1], position=(-0.17, 0, 0.35),

@@ -53,7 +53,7 @@ def drive_screen(kind, mode, name, tracked):
         hint = "Left: steer (A/D)   Right: gas and brake (W/S)   Space: handbrake"
     children = controls + top_bar(name) + [
         mode_button(name, "Work mode"),
-        ui.label(name + "Hint", hint, "top-left", (20, 20), (760, 40), font=20, align="TopLeft"),
+        ui.label(name + "Hint", hint, "top-left", (20, 48), (760, 40), font=20, align="TopLeft"),
     ]
     return screen("ScreenControl", name, name[0].lower() + name[1:], children,
                   extra={"type": kind, "ScreenMode": mode})

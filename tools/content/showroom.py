@@ -1,0 +1,35 @@
+"""One small scene per machine, framed for its mission-button picture."""
+
+from .scene import comp, obj, prefab
+
+import math
+
+SHOTS = {
+    # picture: prefab, camera position, point looked at
+    "lorry": ("prefabs/lorry.json", (8, 4.5, 8.8), (0, 1.6, 0)),
+    "excavator": ("prefabs/excavator.json", (9.5, 6, 10.5), (0, 2.6, 2.0)),
+    "dozer": ("prefabs/dozer.json", (7.2, 4.4, 8), (0, 1.4, 0.5)),
+}
+
+
+def look_at(eye, target):
+    """Euler angles (pitch, yaw) that turn +Z from eye towards target; a positive pitch looks down."""
+    d = [t - e for t, e in zip(target, eye)]
+    yaw = math.degrees(math.atan2(d[0], d[2]))
+    pitch = math.degrees(math.atan2(-d[1], math.hypot(d[0], d[2])))
+    return (pitch, yaw, 0)
+
+
+def build(name):
+    path, camera, target = SHOTS[name]
+    look = look_at(camera, target)
+    return {"name": "Showroom", "objects": [
+        obj("Camera", tag="MainCamera", position=camera, rotation=look, components=[
+            comp("Camera", fieldOfView=40, clearFlags="SolidColor",
+                 backgroundColor=[0.93, 0.93, 0.9, 1])]),
+        obj("Sun", rotation=(45, -30, 0), components=[comp(
+            "Light", intensity=1.1, shadows=True, shadowDistance=30,
+            ambientSkyColor=[0.7, 0.72, 0.78, 1], ambientGroundColor=[0.45, 0.42, 0.38, 1],
+            ambientIntensity=0.7)]),
+        prefab(path, "machine", position=(0, 0.3, 0)),
+    ]}
