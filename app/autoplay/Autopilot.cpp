@@ -52,15 +52,13 @@ Autopilot::State Autopilot::update() {
     }
     MultiMission* mission = missions->currentMission.get();
     Task* task = mission ? mission->currentTask.get() : nullptr;
-    if (lastTask_ && lastTask_.get() != task)
-        reportDone(*lastTask_);
-    lastTask_ = task;
-
     Screen* active = gui->activeScreen.get();
-    if (dynamic_cast<ScreenVictory*>(active)) {
-        if (lastTask_)
-            reportDone(*lastTask_);
-        lastTask_.reset();
+    const bool won = dynamic_cast<ScreenVictory*>(active) != nullptr;
+    // The last task stays current after the victory: it is done once the victory shows.
+    if (lastTask_ && (lastTask_.get() != task || won))
+        reportDone(*lastTask_);
+    lastTask_ = won ? nullptr : task;
+    if (won) {
         releaseControls();
         return State::Won;
     }
