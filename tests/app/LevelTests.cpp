@@ -150,3 +150,31 @@ TEST_F(Level, FromTheMenuThroughTwoDrivesToTheNextMissionsShow) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(Level, AWinUnlocksTheNextMissionAndTheLockSurvivesARestart) {
+    ASSERT_TRUE(w->loadSceneNow("Menu").ok);
+    frames(2);
+    w->findFirst<MenuManager>()->LoadGame(1);
+    frames(3);
+    auto victory = [] {
+        auto* gui = registered<GUIController>();
+        return gui && gui->isActiveScreen<ScreenVictory>();
+    };
+    ASSERT_TRUE(playUntil(victory, 300.0f));
+    tap(*w->findObject("VictoryNext"));
+    frames(3);
+    EXPECT_EQ(w->settings().getInt("UNLOCKED_LEVEL"), 1);
+
+    // The program starts again with the same settings file.
+    gw::test::TestWorld restarted(w.settingsPath());
+    ASSERT_TRUE(restarted->loadSceneNow("Menu").ok);
+    restarted.frames(2);
+    auto* menu = restarted->findFirst<MenuManager>();
+    ASSERT_NE(menu, nullptr);
+    for (std::size_t i = 0; i < menu->levelButtons.size(); ++i) {
+        EXPECT_EQ(menu->levelButtons[i]->getComponent<gw::Button>()->interactable, i <= 1)
+            << "level button " << i;
+    }
+}
+}  // namespace
