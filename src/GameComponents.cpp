@@ -19,6 +19,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/vehicle/VehiclePhysics.h"
 #include "tools/ToolComponents.h"
+#include "vehicles/DefaultGear.h"
 #include "vehicles/InputController.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/Vehicle.h"
@@ -45,6 +46,7 @@ void registerGameComponents() {
     r.add<ScreenLose>("ScreenLose");
 
     r.add<Vehicle>("Vehicle");
+    r.add<DefaultGear>("DefaultGear");
     r.add<VehicleControl>("VehicleControl");
 
     registerNavigationComponents();
