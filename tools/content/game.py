@@ -79,7 +79,8 @@ def explosion(name, position):
         "ParticleEffect", playOnAwake=True, looping=False, duration=1.2, burst=160,
         emissionRate=30, lifetime=2.2, startSpeed=14, coneAngle=80, shapeRadius=2,
         startSize=3.5, endSize=9, startColor=[1, 0.8, 0.3, 1], endColor=[0.25, 0.22, 0.2, 0],
-        gravity=-2, drag=1.5, maxParticles=400)])
+        gravity=-2, drag=1.5, maxParticles=400),
+        comp("AudioSource", clip="sounds/explosion.wav", volume=0.9, playOnAwake=True)])
 
 
 def missions():

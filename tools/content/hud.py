@@ -42,6 +42,16 @@ def mode_button(prefix, text):
                         "bottom", (0, -24), "Mode", size=(220, 70), color=ui.ACCENT)
 
 
+def gear_selector(name, tracked):
+    if tracked:
+        return []
+    gears = [ui.label(name + g, g, "bottom-right", (-230, -150 - i * 46), (56, 44), font=34,
+                      color=ui.ACCENT if g == "D" else ui.WHITE, bold=True, id=name.lower() + g)
+             for i, g in enumerate(("D", "R"))]
+    return [obj(name + "Gears", components=[comp(
+        "DefaultGear", gearD=name.lower() + "D", gearR=name.lower() + "R")], children=gears)]
+
+
 def drive_screen(kind, mode, name, tracked):
     if tracked:
         controls = [ui.stick(name + "Tracks", "ExcavatorMovingHorizontal", "ExcavatorMovingVertical",
@@ -51,7 +61,7 @@ def drive_screen(kind, mode, name, tracked):
         controls = [ui.stick(name + "Steer", "Horizontal", "", "bottom-left", (40, -40), size=(260, 160)),
                     ui.stick(name + "Pedal", "", "Vertical", "bottom-right", (-40, -40), size=(160, 260))]
         hint = "Left: steer (A/D)   Right: gas and brake (W/S)   Space: handbrake"
-    children = controls + top_bar(name) + [
+    children = controls + top_bar(name) + gear_selector(name, tracked) + [
         mode_button(name, "Work mode"),
         ui.label(name + "Hint", hint, "top-left", (20, 48), (760, 40), font=20, align="TopLeft"),
     ]

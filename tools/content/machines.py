@@ -12,6 +12,12 @@ TYRE = [0.09, 0.09, 0.1, 1]
 RED = [0.75, 0.15, 0.12, 1]
 
 
+def engine_sound():
+    # Runs while the machine is switched on: only the placed machine is.
+    return comp("AudioSource", clip="sounds/engine_loop.wav", loop=True, volume=0.35,
+                playOnAwake=True)
+
+
 def wheel(name, x, y, z, radius, width):
     # The wheel node is where the suspension meets the wheel; the tyre is its visual.
     return obj(name, position=(x, y, z), children=[
@@ -77,6 +83,7 @@ def lorry():
             wheel_settings("Axles/RearLeft", r, rest, handbrake=True),
             wheel_settings("Axles/RearRight", r, rest, handbrake=True)]),
         comp("VehicleDriver"),
+        engine_sound(),
     ], children=[
         box("Chassis", (1.6, 0.35, 7.4), DARK, position=(0, 1.05, 0)),
         box("Tank", (0.5, 0.5, 1.0), STEEL, position=(-1.1, 1.0, 0.9)),
@@ -131,6 +138,7 @@ def excavator():
              wheels=[{"node": n, "radius": 0.4, "handbrake": True}
                      for n in ("L1", "L2", "L3", "R1", "R2", "R3")]),
         comp("VehicleDriver"),
+        engine_sound(),
     ], children=[track_unit("TrackLeft", -1.25), track_unit("TrackRight", 1.25),
                  box("Turntable", (1.6, 0.3, 1.6), DARK, position=(0, 1.05, 0)), tower] +
         wheel_nodes + markers(cockpit=(-0.85, 3.4, 0.9), wheel_view=(-2.2, 1.0, 2.8),
@@ -159,6 +167,7 @@ def dozer():
              wheels=[{"node": n, "radius": 0.4, "handbrake": True}
                      for n in ("L1", "L2", "L3", "R1", "R2", "R3")]),
         comp("VehicleDriver"),
+        engine_sound(),
     ], children=[track_unit("TrackLeft", -1.15), track_unit("TrackRight", 1.15),
                  box("Hood", (1.8, 1.1, 2.4), YELLOW, position=(0, 1.5, 0.8)),
                  box("Cab", (1.9, 1.6, 1.6), YELLOW, position=(0, 2.2, -1.0), children=[
