@@ -99,6 +99,31 @@ def track_unit(name, x):
         [dict(r, position=[0, -0.02, r["position"][2]]) for r in rollers])
 
 
+TRACK_WHEELS = ("L1", "L2", "L3", "R1", "R2", "R3")
+
+
+def tracked_machine(name, car_type, mass, size, torque, top_speed, reverse_speed, brake,
+                    gauge, spacing, children):
+    """A machine on two tracks, each carried by three hidden wheels, driven by the track axes."""
+    wheel_nodes = [obj(n, position=(-gauge if n[0] == "L" else gauge, TRACK_TOP,
+                                    spacing * (int(n[1]) - 2)))
+                   for n in TRACK_WHEELS]
+    return {"object": obj(name, id="root", tag="Player", components=[
+        comp("Vehicle", carType=car_type, currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
+        comp("Rigidbody", mass=mass, angularDrag=0.5, centerOfMass=[0, 1.0, 0]),
+        comp("BoxCollider", size=list(size), center=[0, 1.5, 0]),
+        comp("VehiclePhysics", engineTorque=torque, topSpeed=top_speed,
+             reverseTopSpeed=reverse_speed, brakeTorque=brake, suspensionStiffness=60,
+             suspensionDampingRatio=0.7, suspensionTravel=0.15, tyreGrip=1.0,
+             rotationModificator=1.5, verticalAxis="ExcavatorMovingVertical",
+             horizontalAxis="ExcavatorMovingHorizontal",
+             wheels=[{"node": n, "radius": 0.4, "handbrake": True} for n in TRACK_WHEELS]),
+        comp("VehicleDriver"),
+        engine_sound(),
+    ], children=[track_unit("TrackLeft", -gauge), track_unit("TrackRight", gauge)] + children +
+        wheel_nodes)}
+
+
 def excavator():
     """The "Excavator": tracks below, a slewing tower with boom, stick and bucket above."""
     stick = obj("Stick", position=(0, 0, 4.6), rotation=(70, 0, 0), children=[
@@ -124,25 +149,11 @@ def excavator():
         box("Exhaust", (0.15, 0.6, 0.15), DARK, position=(1.0, 1.5, -1.2)),
         boom,
     ])
-    wheel_nodes = [obj(n, position=(x, TRACK_TOP, z)) for n, x, z in (
-        ("L1", -1.25, -1.6), ("L2", -1.25, 0), ("L3", -1.25, 1.6),
-        ("R1", 1.25, -1.6), ("R2", 1.25, 0), ("R3", 1.25, 1.6))]
-    return {"object": obj("Excavator", id="root", tag="Player", components=[
-        comp("Vehicle", carType="Excavator", currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
-        comp("Rigidbody", mass=25000, angularDrag=0.5, centerOfMass=[0, 1.0, 0]),
-        comp("BoxCollider", size=[3.2, 1.8, 4.8], center=[0, 1.5, 0]),
-        comp("VehiclePhysics", engineTorque=30000, topSpeed=9, reverseTopSpeed=6,
-             brakeTorque=20000, suspensionStiffness=60, suspensionDampingRatio=0.7,
-             suspensionTravel=0.15, tyreGrip=1.0, rotationModificator=1.5,
-             verticalAxis="ExcavatorMovingVertical", horizontalAxis="ExcavatorMovingHorizontal",
-             wheels=[{"node": n, "radius": 0.4, "handbrake": True}
-                     for n in ("L1", "L2", "L3", "R1", "R2", "R3")]),
-        comp("VehicleDriver"),
-        engine_sound(),
-    ], children=[track_unit("TrackLeft", -1.25), track_unit("TrackRight", 1.25),
-                 box("Turntable", (1.6, 0.3, 1.6), DARK, position=(0, 1.05, 0)), tower] +
-        wheel_nodes + markers(cockpit=(-0.85, 3.4, 0.9), wheel_view=(-2.2, 1.0, 2.8),
-                              target=(0, 2.5, 0)))}
+    return tracked_machine("Excavator", "Excavator", 25000, (3.2, 1.8, 4.8), 30000, 9, 6, 20000,
+                           1.25, 1.6, [box("Turntable", (1.6, 0.3, 1.6), DARK,
+                                           position=(0, 1.05, 0)), tower] +
+                           markers(cockpit=(-0.85, 3.4, 0.9), wheel_view=(-2.2, 1.0, 2.8),
+                                   target=(0, 2.5, 0)))
 
 
 def dozer():
@@ -153,29 +164,16 @@ def dozer():
         box("ArmL", (0.2, 0.25, 2.0), DARK, position=(-1.2, -0.1, -1.0)),
         box("ArmR", (0.2, 0.25, 2.0), DARK, position=(1.2, -0.1, -1.0)),
     ])
-    wheel_nodes = [obj(n, position=(x, TRACK_TOP, z)) for n, x, z in (
-        ("L1", -1.15, -1.5), ("L2", -1.15, 0), ("L3", -1.15, 1.5),
-        ("R1", 1.15, -1.5), ("R2", 1.15, 0), ("R3", 1.15, 1.5))]
-    return {"object": obj("Dozer", id="root", tag="Player", components=[
-        comp("Vehicle", carType="Dozer", currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
-        comp("Rigidbody", mass=20000, angularDrag=0.5, centerOfMass=[0, 1.0, 0]),
-        comp("BoxCollider", size=[3.0, 1.8, 4.4], center=[0, 1.5, 0]),
-        comp("VehiclePhysics", engineTorque=26000, topSpeed=10, reverseTopSpeed=7,
-             brakeTorque=18000, suspensionStiffness=60, suspensionDampingRatio=0.7,
-             suspensionTravel=0.15, tyreGrip=1.0, rotationModificator=1.5,
-             verticalAxis="ExcavatorMovingVertical", horizontalAxis="ExcavatorMovingHorizontal",
-             wheels=[{"node": n, "radius": 0.4, "handbrake": True}
-                     for n in ("L1", "L2", "L3", "R1", "R2", "R3")]),
-        comp("VehicleDriver"),
-        engine_sound(),
-    ], children=[track_unit("TrackLeft", -1.15), track_unit("TrackRight", 1.15),
-                 box("Hood", (1.8, 1.1, 2.4), YELLOW, position=(0, 1.5, 0.8)),
-                 box("Cab", (1.9, 1.6, 1.6), YELLOW, position=(0, 2.2, -1.0), children=[
-                     box("Glass", (1.7, 0.9, 0.06), GLASS, position=(0, 0.25, 0.81),
-                         shadows=False)]),
-                 box("Ripper", (0.3, 1.0, 0.3), DARK, position=(0, 0.8, -2.6)),
-                 blade] + wheel_nodes +
-        markers(cockpit=(0, 3.0, -0.9), wheel_view=(-2.0, 1.0, 2.5), target=(0, 2.2, 0)))}
+    return tracked_machine("Dozer", "Dozer", 20000, (3.0, 1.8, 4.4), 26000, 10, 7, 18000,
+                           1.15, 1.5, [
+                               box("Hood", (1.8, 1.1, 2.4), YELLOW, position=(0, 1.5, 0.8)),
+                               box("Cab", (1.9, 1.6, 1.6), YELLOW, position=(0, 2.2, -1.0), children=[
+                                   box("Glass", (1.7, 0.9, 0.06), GLASS, position=(0, 0.25, 0.81),
+                                       shadows=False)]),
+                               box("Ripper", (0.3, 1.0, 0.3), DARK, position=(0, 0.8, -2.6)),
+                               blade] +
+                           markers(cockpit=(0, 3.0, -0.9), wheel_view=(-2.0, 1.0, 2.5),
+                                   target=(0, 2.2, 0)))
 
 
 PREFABS = {"prefabs/lorry.json": lorry, "prefabs/excavator.json": excavator,
