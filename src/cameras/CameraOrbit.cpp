@@ -11,6 +11,7 @@
 #include "platform/core/MathCodecs.h"
 #include "platform/core/World.h"
 #include "platform/input/InputAxes.h"
+#include "platform/physics/Rigidbody.h"
 #include "vehicles/PlayerController.h"
 
 namespace {
@@ -83,6 +84,9 @@ void CameraOrbit::Init() {
     angles = vehicle.node().eulerAngles();
     x = angles.y;
     y = angles.x + 8.0f * heightKoef;
+    // A camera with a body of its own must not be spun by knocks while it orbits.
+    if (auto* body = object().getComponent<gw::Rigidbody>())
+        body->setFreezeRotation(glm::bvec3(true));
 
     // One saved-view object per camera, carried along to whichever vehicle is current.
     if (gw::SceneObject* saved = startPosition.get()) {

@@ -29,6 +29,9 @@ InputSystem& InputSystem::install(World& world, glm::vec2 windowSize) {
     }
     auto system = std::make_shared<InputSystem>(std::move(loaded.bindings), windowSize);
     world.setService(system);
+    // The same pointer and axes are reachable on their own, for code that needs only them.
+    world.setService(std::shared_ptr<PointerState>(system, &system->pointer()));
+    world.setService(std::shared_ptr<InputAxes>(system, &system->axes()));
     return *system;
 }
 

@@ -129,3 +129,14 @@ TEST_F(InputSystemBindingsFile, FileBindingsReplaceTheDefaults) {
 
 }  // namespace
 }  // namespace gw
+
+namespace gw {
+namespace {
+TEST(InputSystem, ItsPointerAndAxesAreServicesOfTheirOwnToo) {
+    test::TestWorld w;
+    InputSystem& input = InputSystem::install(w.world(), {800, 600});
+    EXPECT_EQ(w->service<PointerState>(), &input.pointer());
+    EXPECT_EQ(w->service<InputAxes>(), &input.axes());
+}
+}  // namespace
+}  // namespace gw
