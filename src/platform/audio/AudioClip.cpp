@@ -62,10 +62,10 @@ AudioClip::LoadResult AudioClip::load(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, error)) {
         return {nullptr, "Sound file " + where + " does not exist"};
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* rawBuffer = nullptr;
     Uint32 rawLength = 0;
-    if (SDL_LoadWAV(where.c_str(), &spec, &rawBuffer, &rawLength) == nullptr) {
+    if (SDL_LoadWAV(where.c_str(), &format, &rawBuffer, &rawLength) == nullptr) {
         return {nullptr,
                 "Sound file " + where + " is not a WAV file SDL can read: " + SDL_GetError()};
     }
@@ -74,8 +74,9 @@ AudioClip::LoadResult AudioClip::load(const std::filesystem::path& path) {
         return {nullptr, "Sound file " + where + " holds no samples"};
     }
 
-    std::unique_ptr<SDL_AudioStream, StreamFree> stream(SDL_NewAudioStream(
-        spec.format, spec.channels, spec.freq, AUDIO_F32SYS, AudioFormat::channels, spec.freq));
+    std::unique_ptr<SDL_AudioStream, StreamFree> stream(
+        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS,
+                           AudioFormat::channels, format.freq));
     if (!stream ||
         SDL_AudioStreamPut(stream.get(), buffer.get(), static_cast<int>(rawLength)) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0) {
@@ -92,7 +93,7 @@ AudioClip::LoadResult AudioClip::load(const std::filesystem::path& path) {
     if (stereo.size() < 2) {
         return {nullptr, "Sound file " + where + " holds no samples"};
     }
-    return {std::make_shared<const AudioClip>(where, resampled(stereo, spec.freq)), ""};
+    return {std::make_shared<const AudioClip>(where, resampled(stereo, format.freq)), ""};
 }
 
 }  // namespace gw

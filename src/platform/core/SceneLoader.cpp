@@ -68,8 +68,8 @@ LoadResult SceneLoader::load(std::string_view text, std::string_view sourceName,
         if (!root.contains("objects") || !root["objects"].is_array()) {
             throw SceneError(file + ": \"objects\" must be a list of objects");
         }
-        for (const Json& spec : root["objects"])
-            buildObject(spec, nullptr, "", file, 0);
+        for (const Json& entry : root["objects"])
+            buildObject(entry, nullptr, "", file, 0);
         for (const PendingFields& p : pending_)
             readFields(p);
     } catch (const SceneError& e) {
@@ -80,60 +80,60 @@ LoadResult SceneLoader::load(std::string_view text, std::string_view sourceName,
     return {};
 }
 
-SceneObject& SceneLoader::buildObject(const Json& spec, Node* parent, const std::string& scope,
+SceneObject& SceneLoader::buildObject(const Json& entry, Node* parent, const std::string& scope,
                                       const std::string& file, int prefabDepth) {
     const std::string parentWhere =
         parent ? objectWhere(parent->object()) : std::string("the list of objects");
-    if (!spec.is_object())
+    if (!entry.is_object())
         fail(file, parentWhere, "each object must be a JSON object");
-    if (spec.contains("prefab"))
-        return buildPrefab(spec, parent, scope, file, prefabDepth);
+    if (entry.contains("prefab"))
+        return buildPrefab(entry, parent, scope, file, prefabDepth);
 
     static const std::set<std::string> known = {"id",         "name",     "tag",      "layer",
                                                 "active",     "position", "rotation", "scale",
                                                 "components", "children"};
-    const std::string name = spec.contains("name") && spec["name"].is_string()
-                                 ? spec["name"].get<std::string>()
+    const std::string name = entry.contains("name") && entry["name"].is_string()
+                                 ? entry["name"].get<std::string>()
                                  : std::string("Object");
     SceneObject& object = world_.createStaged(staging_, name);
     if (parent)
         object.node().setParent(parent, false);
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
         if (!known.count(it.key()))
             fail(file, objectWhere(object), "unknown key \"" + it.key() + "\"");
     }
-    if (spec.contains("id")) {
-        if (!spec["id"].is_string())
+    if (entry.contains("id")) {
+        if (!entry["id"].is_string())
             fail(file, objectWhere(object), "\"id\" must be a string");
-        registerId(scope + spec["id"].get<std::string>(), &object, nullptr, file);
+        registerId(scope + entry["id"].get<std::string>(), &object, nullptr, file);
     }
-    applyObjectKeys(spec, object, file);
-    if (spec.contains("components"))
-        buildComponents(spec["components"], object, scope, file);
-    if (spec.contains("children")) {
-        if (!spec["children"].is_array())
+    applyObjectKeys(entry, object, file);
+    if (entry.contains("components"))
+        buildComponents(entry["components"], object, scope, file);
+    if (entry.contains("children")) {
+        if (!entry["children"].is_array())
             fail(file, objectWhere(object), "\"children\" must be a list");
-        for (const Json& child : spec["children"]) {
+        for (const Json& child : entry["children"]) {
             buildObject(child, &object.node(), scope, file, prefabDepth);
         }
     }
     return object;
 }
 
-void SceneLoader::applyObjectKeys(const Json& spec, SceneObject& object, const std::string& file) {
+void SceneLoader::applyObjectKeys(const Json& entry, SceneObject& object, const std::string& file) {
     const std::string where = objectWhere(object);
-    if (spec.contains("name")) {
-        if (!spec["name"].is_string())
+    if (entry.contains("name")) {
+        if (!entry["name"].is_string())
             fail(file, where, "\"name\" must be a string");
-        object.setName(spec["name"].get<std::string>());
+        object.setName(entry["name"].get<std::string>());
     }
-    if (spec.contains("tag")) {
-        if (!spec["tag"].is_string())
+    if (entry.contains("tag")) {
+        if (!entry["tag"].is_string())
             fail(file, where, "\"tag\" must be a string");
-        object.setTag(spec["tag"].get<std::string>());
+        object.setTag(entry["tag"].get<std::string>());
     }
-    if (spec.contains("layer")) {
-        const Json& l = spec["layer"];
+    if (entry.contains("layer")) {
+        const Json& l = entry["layer"];
         int layer = -1;
         if (l.is_number_integer())
             layer = l.get<int>();
@@ -144,19 +144,19 @@ void SceneLoader::applyObjectKeys(const Json& spec, SceneObject& object, const s
         }
         object.setLayer(layer);
     }
-    if (spec.contains("active")) {
-        if (!spec["active"].is_boolean())
+    if (entry.contains("active")) {
+        if (!entry["active"].is_boolean())
             fail(file, where, "\"active\" must be true or false");
-        object.activeSelf_ = spec["active"].get<bool>();
+        object.activeSelf_ = entry["active"].get<bool>();
     }
-    if (spec.contains("position")) {
-        object.node().setLocalPosition(readVec3(spec["position"], file, where, "position"));
+    if (entry.contains("position")) {
+        object.node().setLocalPosition(readVec3(entry["position"], file, where, "position"));
     }
-    if (spec.contains("rotation")) {
-        object.node().setLocalEulerAngles(readVec3(spec["rotation"], file, where, "rotation"));
+    if (entry.contains("rotation")) {
+        object.node().setLocalEulerAngles(readVec3(entry["rotation"], file, where, "rotation"));
     }
-    if (spec.contains("scale")) {
-        const Json& s = spec["scale"];
+    if (entry.contains("scale")) {
+        const Json& s = entry["scale"];
         object.node().setLocalScale(s.is_number() ? glm::vec3(s.get<float>())
                                                   : readVec3(s, file, where, "scale"));
     }
@@ -203,40 +203,40 @@ void SceneLoader::buildComponents(const Json& list, SceneObject& object, const s
     }
 }
 
-SceneObject& SceneLoader::buildPrefab(const Json& spec, Node* parent, const std::string& scope,
+SceneObject& SceneLoader::buildPrefab(const Json& entry, Node* parent, const std::string& scope,
                                       const std::string& file, int prefabDepth) {
     const std::string where =
         parent ? objectWhere(parent->object()) + ": prefab use" : std::string("prefab use");
-    if (!spec["prefab"].is_string())
+    if (!entry["prefab"].is_string())
         fail(file, where, "\"prefab\" must be a file path");
     if (prefabDepth >= maxPrefabDepth)
         fail(file, where, "prefabs nest too deep (a cycle?)");
     static const std::set<std::string> known = {"prefab", "id",       "name",     "tag",
                                                 "layer",  "active",   "position", "rotation",
                                                 "scale",  "overrides"};
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
         if (!known.count(it.key()))
             fail(file, where, "unknown key \"" + it.key() + "\"");
     }
-    const std::string prefabPath = world_.catalog().resolve(spec["prefab"].get<std::string>());
+    const std::string prefabPath = world_.catalog().resolve(entry["prefab"].get<std::string>());
     const Json& prefab = prefabFile(prefabPath, file);
     std::string innerScope = scope;
-    if (spec.contains("id")) {
-        if (!spec["id"].is_string())
+    if (entry.contains("id")) {
+        if (!entry["id"].is_string())
             fail(file, where, "\"id\" must be a string");
-        innerScope = scope + spec["id"].get<std::string>() + "/";
+        innerScope = scope + entry["id"].get<std::string>() + "/";
     }
     SceneObject& object =
         buildObject(prefab["object"], parent, innerScope, prefabPath, prefabDepth + 1);
-    if (spec.contains("id"))
-        registerId(scope + spec["id"].get<std::string>(), &object, nullptr, file);
-    applyObjectKeys(spec, object, file);
+    if (entry.contains("id"))
+        registerId(scope + entry["id"].get<std::string>(), &object, nullptr, file);
+    applyObjectKeys(entry, object, file);
 
-    if (!spec.contains("overrides"))
+    if (!entry.contains("overrides"))
         return object;
-    if (!spec["overrides"].is_array())
+    if (!entry["overrides"].is_array())
         fail(file, objectWhere(object), "\"overrides\" must be a list");
-    for (const Json& o : spec["overrides"]) {
+    for (const Json& o : entry["overrides"]) {
         if (!o.is_object())
             fail(file, objectWhere(object), "each override must be an object");
         for (auto it = o.begin(); it != o.end(); ++it) {

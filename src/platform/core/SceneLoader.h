@@ -45,11 +45,11 @@ private:
         std::string file;
     };
 
-    SceneObject& buildObject(const Json& spec, Node* parent, const std::string& scope,
+    SceneObject& buildObject(const Json& entry, Node* parent, const std::string& scope,
                              const std::string& file, int prefabDepth);
-    SceneObject& buildPrefab(const Json& spec, Node* parent, const std::string& scope,
+    SceneObject& buildPrefab(const Json& entry, Node* parent, const std::string& scope,
                              const std::string& file, int prefabDepth);
-    void applyObjectKeys(const Json& spec, SceneObject& object, const std::string& file);
+    void applyObjectKeys(const Json& entry, SceneObject& object, const std::string& file);
     void buildComponents(const Json& list, SceneObject& object, const std::string& scope,
                          const std::string& file);
     void readFields(const PendingFields& pending);
