@@ -81,7 +81,8 @@ def heading(a, b):
 
 def check_point(name, id, position, key, marker):
     kind = "KeyWayPoint" if key else "WayPoint"
-    return obj(name, id=id, position=(position[0], 0.0, position[1]), components=[
+    # Hidden until a reach task lights its route.
+    return obj(name, id=id, active=False, position=(position[0], 0.0, position[1]), components=[
         comp(kind),
         comp("SphereCollider", radius=CHECK_POINT_RADIUS, isTrigger=True)],
         children=marker(key))
