@@ -45,6 +45,7 @@ void TerrainRenderer::describe(TypeBuilder<TerrainRenderer>& t) {
     t.field("treePrototypes", &TerrainRenderer::treePrototypes);
     t.field("trees", &TerrainRenderer::trees);
     t.operation("heightsChanged", &TerrainRenderer::heightsChanged);
+    t.operation("treesChanged", &TerrainRenderer::treesChanged);
 }
 
 void TerrainRenderer::setHeights(std::vector<float> values) {
@@ -149,11 +150,18 @@ void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out) const
     }
 }
 
-void TerrainRenderer::onStart() {
+void TerrainRenderer::treesChanged() {
     for (std::size_t i = 0; i < treePrototypes.size(); ++i) {
-        if (!treePrototypes[i])
+        if (SceneObject* prototype = treePrototypes[i].get()) {
+            // A switched-off template's filters never ran onCreate, so nothing built their meshes.
+            for (MeshFilter* filter : prototype->getComponentsInChildren<MeshFilter>(true)) {
+                if (filter->mesh()->vertices.empty())
+                    filter->rebuildMesh();
+            }
+        } else {
             logError("TerrainRenderer on \"", object().path(), "\": treePrototypes[", i,
                      "] is empty; its trees are not drawn");
+        }
     }
     for (std::size_t i = 0; i < trees.size(); ++i) {
         const int p = trees[i].prototype;

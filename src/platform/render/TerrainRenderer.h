@@ -55,8 +55,12 @@ public:
     // One item per template mesh part holding every tree of that template.
     void appendTreeDraws(std::vector<InstancedDrawItem>& out) const;
 
+    // Readies the templates' meshes and reports bad tree data; done when created, again after
+    // changing treePrototypes or trees.
+    void treesChanged();
+
 protected:
-    void onStart() override;
+    void onCreate() override { treesChanged(); }
 
 private:
     void rebuild() const;
