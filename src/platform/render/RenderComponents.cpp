@@ -9,6 +9,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/TerrainRenderer.h"
 
 namespace gw {
 
@@ -20,6 +21,7 @@ void registerRenderComponents() {
     r.add<Light>("Light");
     r.add<LineRenderer>("LineRenderer");
     r.add<ParticleEffect>("ParticleEffect");
+    r.add<TerrainRenderer>("TerrainRenderer");
 }
 
 }  // namespace gw

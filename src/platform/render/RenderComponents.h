@@ -4,8 +4,8 @@
 
 namespace gw {
 
-// Adds MeshFilter, MeshRenderer, Camera, Light, LineRenderer and ParticleEffect to the
-// component registry.
+// Adds MeshFilter, MeshRenderer, Camera, Light, LineRenderer, ParticleEffect and
+// TerrainRenderer to the component registry.
 void registerRenderComponents();
 
 }  // namespace gw

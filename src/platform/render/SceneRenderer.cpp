@@ -8,6 +8,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/TerrainRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFrame.h"
@@ -53,10 +54,12 @@ void SceneRenderer::build(const World& world, glm::vec2 screenSize, RenderFrame&
                 DrawItem item;
                 if (!renderer->drawItem(item))
                     continue;
-                if (!item.material.texture) {
-                    item.material.texture = textures_.get(item.material.textureFile);
-                }
                 frame.draws.push_back(std::move(item));
+            } else if (const auto* terrain = dynamic_cast<const TerrainRenderer*>(component)) {
+                DrawItem item;
+                if (terrain->drawItem(item))
+                    frame.draws.push_back(std::move(item));
+                terrain->appendTreeDraws(frame.instancedDraws);
             } else if (const auto* line = dynamic_cast<const LineRenderer*>(component)) {
                 frame.lines.push_back(line->item());
             } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component)) {
@@ -70,6 +73,15 @@ void SceneRenderer::build(const World& world, glm::vec2 screenSize, RenderFrame&
             }
         }
     });
+
+    for (DrawItem& item : frame.draws) {
+        if (!item.material.texture)
+            item.material.texture = textures_.get(item.material.textureFile);
+    }
+    for (InstancedDrawItem& item : frame.instancedDraws) {
+        if (!item.material.texture)
+            item.material.texture = textures_.get(item.material.textureFile);
+    }
 
     if (camera) {
         frame.camera = camera->view();
