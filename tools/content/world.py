@@ -20,9 +20,21 @@ LEAF = [0.2, 0.42, 0.18, 1]
 BARK = [0.35, 0.25, 0.15, 1]
 
 
-def ground():
-    return box("Ground", (1400, 2, 1400), GRASS, position=(0, -1, 0), collider=True,
-               shadows=False) | {"tag": "Ground", "layer": "Ground"}
+HALF = 700  # m, half the ground's width
+
+
+def ground(trees):
+    """The ground: a solid slab for the wheels, drawn as a terrain that also paints the trees."""
+    template = obj("TreeTemplate", id="treeTemplate", active=False, children=tree_parts(1.0))
+    terrain = obj("Terrain", position=(-HALF, 0, -HALF), components=[comp(
+        "TerrainRenderer", samplesX=2, samplesZ=2, spacing=[2 * HALF, 2 * HALF],
+        heights=[0, 0, 0, 0], material={"color": GRASS}, castShadows=False,
+        treePrototypes=["treeTemplate"],
+        trees=[{"prototype": 0, "position": [x + HALF, 0, z + HALF], "scale": scale,
+                "rotation": yaw} for x, z, scale, yaw in trees])])
+    return obj("Ground", tag="Ground", layer="Ground", components=[
+        comp("BoxCollider", size=[2 * HALF, 2, 2 * HALF], center=[0, -1, 0])],
+        children=[terrain, template])
 
 
 def road_network():
@@ -46,10 +58,9 @@ def building(name, x, z, w, d, h, colour=WALL, roof=ROOF, yaw=0):
                children=[box("Roof", (w + 0.6, 0.5, d + 0.6), roof, position=(0, h / 2 + 0.25, 0))])
 
 
-def tree(name, x, z, scale):
-    return obj(name, position=(x, 0, z), children=[
-        cylinder("Trunk", 0.25 * scale, 2.4 * scale, BARK, position=(0, 1.2 * scale, 0), segments=8),
-        sphere("Crown", 1.6 * scale, LEAF, position=(0, 3.4 * scale, 0))])
+def tree_parts(scale):
+    return [cylinder("Trunk", 0.25 * scale, 2.4 * scale, BARK, position=(0, 1.2 * scale, 0), segments=8),
+            sphere("Crown", 1.6 * scale, LEAF, position=(0, 3.4 * scale, 0))]
 
 
 def depot():
@@ -116,22 +127,26 @@ def old_town():
     return obj("OldTown", children=houses + [pad("Square", (0, 300), (40, 30), CONCRETE)])
 
 
-def hill_and_forest():
+def forest():
+    """Painted trees: (x, z, scale, yaw) in the level's frame."""
     rng = random.Random(11)
     trees = []
-    for i in range(60):
+    for _ in range(160):
         a = rng.uniform(0, 2 * math.pi)
-        r = rng.uniform(40, 140)
-        x, z = -260 + math.cos(a) * r, 450 + math.sin(a) * r * 0.6
-        trees.append(tree("Tree%d" % i, x, z, rng.uniform(0.8, 1.4)))
-    for i in range(30):
-        x, z = rng.uniform(-560, 560), rng.uniform(-560, 560)
-        if all(math.dist((x, z), p) > 40 for p in roads.KEY_POINTS.values()):
-            trees.append(tree("FieldTree%d" % i, x, z, rng.uniform(0.8, 1.3)))
-    hill = sphere("Hill", 1, [0.38, 0.5, 0.26, 1], position=(-260, -20, 520)) | {"scale": [160, 60, 90]}
-    return obj("HillAndForest", children=[hill] + trees)
+        r = rng.uniform(40, 150)
+        trees.append((-260 + math.cos(a) * r, 450 + math.sin(a) * r * 0.6, rng.uniform(0.8, 1.4),
+                      rng.uniform(0, 360)))
+    while len(trees) < 260:
+        x, z = rng.uniform(-600, 600), rng.uniform(-600, 600)
+        if all(math.dist((x, z), p) > 45 for p in roads.KEY_POINTS.values()):
+            trees.append((x, z, rng.uniform(0.8, 1.3), rng.uniform(0, 360)))
+    return trees
+
+
+def hill():
+    return sphere("Hill", 1, [0.38, 0.5, 0.26, 1], position=(-260, -20, 520)) | {"scale": [160, 60, 90]}
 
 
 def build():
-    return [ground(), road_network(), depot(), pit(), tip(), site(), railway(), quarry(), old_town(),
-            hill_and_forest()]
+    return [ground(forest()), road_network(), depot(), pit(), tip(), site(), railway(), quarry(),
+            old_town(), hill()]
