@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "FrameLoops.h"
 #include "Session.h"
-#include "WindowedRun.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/MissionList.h"
 #include "framework/progress/DataController.h"

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bad=$(find src app tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
-      xargs -0 clang-format --dry-run 2>&1 | grep -oE '^[^:]+\.(h|cpp)' | sort -u || true)
+      xargs -0 clang-format --dry-run 2>&1 | grep -oE '^[^: ]+\.(h|cpp):[0-9]+:[0-9]+: warning' | cut -d: -f1 | sort -u || true)
 if [ -n "$bad" ]; then
     echo "Not formatted (run clang-format -i on them):"
     echo "$bad"

@@ -1,6 +1,6 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
-#include "WindowedRun.h"
+#include "FrameLoops.h"
 
 #include <SDL2/SDL.h>
 
