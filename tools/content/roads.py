@@ -12,7 +12,6 @@ KEY_POINTS = {
     "PitJunction": (-260, -220),
     "PitEntrance": (-330, -160),
     "PitBay": (-360, -120),
-    "TipRoad": (-360, 20),
     "TipTop": (-420, 140),
     "CentralCross": (0, -120),
     "SiteGate": (160, -220),
@@ -28,8 +27,7 @@ ROADS = [
     ("DepotGate", "PitJunction", [(-190, -270)]),
     ("PitJunction", "PitEntrance", []),
     ("PitEntrance", "PitBay", []),
-    ("PitBay", "TipRoad", [(-370, -50)]),
-    ("TipRoad", "TipTop", [(-400, 80)]),
+    ("PitBay", "TipTop", [(-370, -50), (-365, 20), (-400, 80)]),
     ("DepotGate", "CentralCross", [(-60, -220)]),
     ("PitJunction", "CentralCross", [(-130, -160)]),
     ("CentralCross", "SiteGate", [(80, -170)]),
@@ -37,7 +35,7 @@ ROADS = [
     ("RailCrossing", "QuarryGate", [(360, 180)]),
     ("CentralCross", "TownSquare", [(0, 100)]),
     ("TownSquare", "HillFoot", [(-120, 360)]),
-    ("TipRoad", "HillFoot", [(-320, 260)]),
+    ("TipTop", "HillFoot", [(-380, 240), (-320, 300)]),
 ]
 
 ROAD_WIDTH = 9.0      # m
