@@ -27,4 +27,11 @@ ls "$data"/settings.json.damaged-* >/dev/null 2>&1 || fail "damaged settings not
 "$game" --headless --frames nope >/dev/null 2>&1
 [ $? -eq 2 ] || fail "bad option must exit 2"
 "$game" --help | grep -q -- '--headless' || fail "help text"
+if [ -n "${BUILD_DIR:-}" ]; then
+    # Installed elsewhere, the program still finds its assets beside it.
+    prefix="$data/installed"
+    cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null || fail "cmake --install"
+    "$prefix/bin/groundworks" --headless --scene Menu --frames 5 --data-dir "$data" \
+        || fail "installed program: exit $?"
+fi
 echo "app checks passed"
