@@ -45,10 +45,10 @@ std::unique_ptr<LinePass> LinePass::create(std::string& error) {
     pass->program_ = GlProgram::build("line", kVertex, fragment.c_str(), error);
     if (!pass->program_)
         return nullptr;
-    glGenVertexArrays(1, &pass->vertexArray_);
-    glGenBuffers(1, &pass->vertexBuffer_);
-    glBindVertexArray(pass->vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, pass->vertexBuffer_);
+    pass->vertexArray_.create();
+    pass->vertexBuffer_.create();
+    glBindVertexArray(pass->vertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, pass->vertexBuffer_.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, position)));
@@ -57,13 +57,6 @@ std::unique_ptr<LinePass> LinePass::create(std::string& error) {
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     return pass;
-}
-
-LinePass::~LinePass() {
-    if (vertexBuffer_ != 0)
-        glDeleteBuffers(1, &vertexBuffer_);
-    if (vertexArray_ != 0)
-        glDeleteVertexArrays(1, &vertexArray_);
 }
 
 void LinePass::draw(const std::vector<LineItem>& lines, const FrameUniforms& uniforms) {
@@ -104,8 +97,8 @@ void LinePass::draw(const std::vector<LineItem>& lines, const FrameUniforms& uni
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindVertexArray(vertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));

@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/render/FrameUniforms.h"
+#include "platform/render/GlObjects.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/RenderFrame.h"
 
@@ -19,7 +20,6 @@ namespace gw {
 class LinePass {
 public:
     [[nodiscard]] static std::unique_ptr<LinePass> create(std::string& error);
-    ~LinePass();
     LinePass(const LinePass&) = delete;
     LinePass& operator=(const LinePass&) = delete;
 
@@ -34,8 +34,8 @@ private:
     LinePass() = default;
 
     std::unique_ptr<GlProgram> program_;
-    GLuint vertexArray_ = 0;
-    GLuint vertexBuffer_ = 0;
+    GlVertexArray vertexArray_;
+    GlBuffer vertexBuffer_;
     std::vector<Vertex> vertices_;
 };
 

@@ -57,10 +57,10 @@ std::unique_ptr<ParticlePass> ParticlePass::create(std::string& error) {
     pass->program_ = GlProgram::build("particle", kVertex, fragment.c_str(), error);
     if (!pass->program_)
         return nullptr;
-    glGenVertexArrays(1, &pass->vertexArray_);
-    glGenBuffers(1, &pass->instanceBuffer_);
-    glBindVertexArray(pass->vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, pass->instanceBuffer_);
+    pass->vertexArray_.create();
+    pass->instanceBuffer_.create();
+    glBindVertexArray(pass->vertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, pass->instanceBuffer_.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<const void*>(offsetof(Instance, position)));
@@ -71,13 +71,6 @@ std::unique_ptr<ParticlePass> ParticlePass::create(std::string& error) {
     glVertexAttribDivisor(1, 1);
     glBindVertexArray(0);
     return pass;
-}
-
-ParticlePass::~ParticlePass() {
-    if (instanceBuffer_ != 0)
-        glDeleteBuffers(1, &instanceBuffer_);
-    if (vertexArray_ != 0)
-        glDeleteVertexArrays(1, &vertexArray_);
 }
 
 void ParticlePass::draw(const std::vector<ParticleItem>& particles, const FrameUniforms& uniforms) {
@@ -107,8 +100,8 @@ void ParticlePass::draw(const std::vector<ParticleItem>& particles, const FrameU
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBindVertexArray(vertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                  instances_.data(), GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instances_.size()));

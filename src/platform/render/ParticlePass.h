@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/render/FrameUniforms.h"
+#include "platform/render/GlObjects.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/RenderFrame.h"
 
@@ -19,7 +20,6 @@ namespace gw {
 class ParticlePass {
 public:
     [[nodiscard]] static std::unique_ptr<ParticlePass> create(std::string& error);
-    ~ParticlePass();
     ParticlePass(const ParticlePass&) = delete;
     ParticlePass& operator=(const ParticlePass&) = delete;
 
@@ -35,8 +35,8 @@ private:
     ParticlePass() = default;
 
     std::unique_ptr<GlProgram> program_;
-    GLuint vertexArray_ = 0;
-    GLuint instanceBuffer_ = 0;
+    GlVertexArray vertexArray_;
+    GlBuffer instanceBuffer_;
     std::vector<Instance> instances_;
     std::vector<std::pair<float, std::size_t>> order_;
 };

@@ -49,13 +49,8 @@ std::unique_ptr<SkyPass> SkyPass::create(std::string& error) {
     pass->program_ = GlProgram::build("sky", kVertex, fragment.c_str(), error);
     if (!pass->program_)
         return nullptr;
-    glGenVertexArrays(1, &pass->vertexArray_);
+    pass->vertexArray_.create();
     return pass;
-}
-
-SkyPass::~SkyPass() {
-    if (vertexArray_ != 0)
-        glDeleteVertexArrays(1, &vertexArray_);
 }
 
 void SkyPass::draw(const SkyGradient& sky, const FrameUniforms& uniforms) const {
@@ -72,7 +67,7 @@ void SkyPass::draw(const SkyGradient& sky, const FrameUniforms& uniforms) const 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glBindVertexArray(vertexArray_);
+    glBindVertexArray(vertexArray_.id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
 }

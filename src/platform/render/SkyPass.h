@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/render/FrameUniforms.h"
+#include "platform/render/GlObjects.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/RenderFrame.h"
 
@@ -18,7 +19,6 @@ namespace gw {
 class SkyPass {
 public:
     [[nodiscard]] static std::unique_ptr<SkyPass> create(std::string& error);
-    ~SkyPass();
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
 
@@ -28,7 +28,7 @@ private:
     SkyPass() = default;
 
     std::unique_ptr<GlProgram> program_;
-    GLuint vertexArray_ = 0;
+    GlVertexArray vertexArray_;
 };
 
 }  // namespace gw

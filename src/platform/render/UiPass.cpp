@@ -98,10 +98,10 @@ std::unique_ptr<UiPass> UiPass::create(const FontSet& fonts, std::string& error)
     pass->program_->use();
     pass->program_->set("uTexture", 0);
     pass->program_->set("uAtlas", 1);
-    glGenVertexArrays(1, &pass->vertexArray_);
-    glGenBuffers(1, &pass->vertexBuffer_);
-    glBindVertexArray(pass->vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, pass->vertexBuffer_);
+    pass->vertexArray_.create();
+    pass->vertexBuffer_.create();
+    glBindVertexArray(pass->vertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, pass->vertexBuffer_.id());
     const auto attribute = [](GLuint location, GLint components, std::size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -116,13 +116,6 @@ std::unique_ptr<UiPass> UiPass::create(const FontSet& fonts, std::string& error)
     attribute(6, 1, offsetof(Vertex, mode));
     glBindVertexArray(0);
     return pass;
-}
-
-UiPass::~UiPass() {
-    if (vertexBuffer_ != 0)
-        glDeleteBuffers(1, &vertexBuffer_);
-    if (vertexArray_ != 0)
-        glDeleteVertexArrays(1, &vertexArray_);
 }
 
 void UiPass::draw(const UiDrawList& list, const glm::ivec2& size, TextureCache& textures) {
@@ -142,8 +135,8 @@ void UiPass::draw(const UiDrawList& list, const glm::ivec2& size, TextureCache& 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindVertexArray(vertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     for (const Range& range : ranges_) {

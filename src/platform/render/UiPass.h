@@ -11,6 +11,7 @@
 
 #include "platform/render/FontAtlas.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/GlObjects.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuTexture.h"
 #include "platform/render/TextureCache.h"
@@ -24,7 +25,6 @@ namespace gw {
 class UiPass {
 public:
     [[nodiscard]] static std::unique_ptr<UiPass> create(const FontSet& fonts, std::string& error);
-    ~UiPass();
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
 
@@ -58,8 +58,8 @@ private:
     const FontSet& fonts_;
     std::unique_ptr<GlProgram> program_;
     FontAtlas atlas_;
-    GLuint vertexArray_ = 0;
-    GLuint vertexBuffer_ = 0;
+    GlVertexArray vertexArray_;
+    GlBuffer vertexBuffer_;
     std::vector<Vertex> vertices_;
     std::vector<Range> ranges_;
 };
