@@ -16,7 +16,7 @@ VEHICLES = [
 def check_point_marker(key):
     colour = [1.0, 0.62, 0.05, 1] if key else [1.0, 0.85, 0.1, 1]
     return [cylinder("Post", 0.18, 3.2, colour, position=(0, 1.6, 0), segments=8),
-            cylinder("Ring", roads.CHECK_POINT_RADIUS * 0.6, 0.06, colour + [], position=(0, 0.08, 0),
+            cylinder("Ring", roads.CHECK_POINT_RADIUS * 0.6, 0.06, colour, position=(0, 0.08, 0),
                      segments=24)]
 
 

@@ -7,10 +7,8 @@ WHITE = [1, 1, 1, 1]
 INK = [0.12, 0.13, 0.15, 1]
 PANEL = [0.1, 0.11, 0.13, 0.82]
 ACCENT = [1.0, 0.72, 0.1, 1]     # construction yellow
-ACCENT_DARK = [0.85, 0.55, 0.05, 1]
 GOOD = [0.25, 0.7, 0.35, 1]
 BAD = [0.8, 0.22, 0.2, 1]
-CLEAR = [1, 1, 1, 0]
 
 # Anchor presets: (anchorMin, anchorMax, pivot)
 ANCHORS = {
@@ -75,25 +73,6 @@ def button(name, text, on_click, anchor="center", position=(0, 0), size=(240, 72
                   disabledColor=[0.55, 0.55, 0.55, 1])]
     comps += extra or []
     return obj(name, id=id, components=comps, children=kids)
-
-
-def lever(name, id, axis_label, anchor, position, size=(70, 260), on_change=None, on_up=None,
-          horizontal=False):
-    """A spring-loaded scrollbar lever that rests at 0.5."""
-    fields = {"direction": "LeftToRight" if horizontal else "BottomToTop", "value": 0.5,
-              "handleSize": 0.3, "handle": id + "Handle"}
-    if on_change:
-        fields["onValueChanged"] = on_change
-    if on_up:
-        fields["onPointerUp"] = on_up
-    return obj(name, id=id, components=[rect(anchor, position, size),
-                                         comp("Image", color=[0.15, 0.16, 0.18, 0.7]),
-                                         comp("Scrollbar", **fields)],
-               children=[obj(name + "Handle", id=id + "Handle", components=[
-                   comp("UIRect", anchorMin=[0, 0], anchorMax=[1, 1], size=[0, 0]),
-                   comp("Image", color=ACCENT)]),
-                   label(name + "Label", axis_label, anchor="bottom", position=(0, 34),
-                         size=(160, 30), font=18)])
 
 
 def stick(name, horizontal_axis, vertical_axis, anchor, position, size=(230, 230)):

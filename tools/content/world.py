@@ -18,6 +18,7 @@ ROOF = [0.35, 0.2, 0.18, 1]
 WALL = [0.85, 0.8, 0.7, 1]
 LEAF = [0.2, 0.42, 0.18, 1]
 BARK = [0.35, 0.25, 0.15, 1]
+STEEL_RAIL = [0.5, 0.5, 0.52, 1]
 
 
 HALF = 700  # m, half the ground's width
@@ -106,8 +107,6 @@ def railway():
                     position=(330, 0.06, -60 + i * 6), shadows=False) for i in range(70)]
     return obj("Railway", children=rails + sleepers)
 
-
-STEEL_RAIL = [0.5, 0.5, 0.52, 1]
 
 
 def quarry():
