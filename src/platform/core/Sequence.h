@@ -58,7 +58,6 @@ public:
     Sequence& operator=(const Sequence&) = delete;
     ~Sequence();
 
-    bool valid() const { return static_cast<bool>(handle_); }
     Handle release() { return std::exchange(handle_, {}); }
 
     // Awaiting a sequence runs it as a child.

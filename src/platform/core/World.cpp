@@ -399,7 +399,6 @@ void World::run(float seconds, float frameSeconds) {
 }
 
 void World::physicsStep() {
-    inPhysicsStep_ = true;
     time_.deltaTime = time_.fixedDeltaTime;
     runPendingStarts();
     forEachBehaviour([](Component& c) { c.onPhysicsStep(); });
@@ -409,7 +408,6 @@ void World::physicsStep() {
     }
     ++time_.physicsStepCount;
     sequences_.resumePhysicsWaits(time_.physicsStepCount);
-    inPhysicsStep_ = false;
 }
 
 void World::scheduleCall(Component& target, std::string_view operation, float delaySeconds,

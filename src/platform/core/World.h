@@ -160,7 +160,6 @@ private:
     Random random_;
     Time time_;
     double physicsAccumulator_ = 0.0;
-    bool inPhysicsStep_ = false;
     SequenceScheduler sequences_;
     std::unique_ptr<PhysicsSimulation> physics_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
