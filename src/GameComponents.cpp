@@ -6,6 +6,7 @@
 #include "framework/menus/MenuComponents.h"
 #include "framework/progress/DataController.h"
 #include "framework/registry/MainController.h"
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenLoading.h"
 #include "framework/screens/ScreenLookAt.h"
@@ -58,8 +59,7 @@ void registerGameComponents() {
 
     // Vehicles take control only while a control screen is up (never under pause or briefing).
     gw::VehiclePhysics::setControlCheck([](gw::World&) {
-        MainController* registry = MainController::instance();
-        GUIController* gui = registry ? registry->GetController<GUIController>() : nullptr;
+        GUIController* gui = registered<GUIController>();
         return gui && dynamic_cast<ScreenControl*>(gui->activeScreen.get()) != nullptr;
     });
 }

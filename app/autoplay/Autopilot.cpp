@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "framework/registry/MainController.h"
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenLookAt.h"
 #include "framework/screens/ScreenLose.h"
@@ -24,12 +25,6 @@ using namespace Construction;
 
 namespace {
 constexpr std::int64_t fingerId = 9001;  // one finger of its own, apart from real touches
-
-template <typename T>
-T* registered() {
-    MainController* registry = MainController::instance();
-    return registry ? registry->GetController<T>() : nullptr;
-}
 
 gw::Button* firstButtonUnder(gw::SceneObject& root) {
     for (gw::Button* b : root.getComponentsInChildren<gw::Button>()) {

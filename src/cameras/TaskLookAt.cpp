@@ -3,8 +3,8 @@
 #include "cameras/TaskLookAt.h"
 
 #include "cameras/CameraOrbit.h"
+#include "framework/registry/Registered.h"
 #include "missions/MissionController.h"
-#include "missions/Registered.h"
 #include "platform/core/Log.h"
 
 namespace Construction {

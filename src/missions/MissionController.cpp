@@ -3,10 +3,10 @@
 #include "missions/MissionController.h"
 
 #include "framework/progress/DataController.h"
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenMissionText.h"
-#include "missions/Registered.h"
 #include "platform/core/Log.h"
 
 namespace Construction {

@@ -3,6 +3,7 @@
 #include "missions/MultiMission.h"
 
 #include "framework/progress/DataController.h"
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenVictory.h"
@@ -14,7 +15,6 @@
 #include "missions/IReachTask.h"
 #include "missions/ITargetArrow.h"
 #include "missions/MissionController.h"
-#include "missions/Registered.h"
 #include "platform/core/Log.h"
 #include "vehicles/PlayerController.h"
 

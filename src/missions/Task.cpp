@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "framework/registry/Registered.h"
 #include "missions/MissionController.h"
 #include "missions/MultiMission.h"
-#include "missions/Registered.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 

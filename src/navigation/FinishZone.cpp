@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "navigation/FinishZone.h"
 
+#include "framework/registry/Registered.h"
 #include "missions/MissionController.h"
-#include "missions/Registered.h"
 #include "navigation/TaskReach.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"

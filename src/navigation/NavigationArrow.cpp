@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "missions/Registered.h"
+#include "framework/registry/Registered.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "navigation/TaskReach.h"
 
-#include "missions/Registered.h"
+#include "framework/registry/Registered.h"
 #include "navigation/FinishZone.h"
 #include "navigation/NavigationArrow.h"
 #include "navigation/NavigationController.h"

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "navigation/WayPoint.h"
 
+#include "framework/registry/Registered.h"
 #include "missions/MissionController.h"
-#include "missions/Registered.h"
 #include "navigation/TaskReach.h"
 
 void WayPoint::describe(gw::TypeBuilder<WayPoint>& t) {

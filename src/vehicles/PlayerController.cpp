@@ -3,6 +3,7 @@
 #include "vehicles/PlayerController.h"
 
 #include "framework/registry/MainController.h"
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 
 namespace Construction {
@@ -26,8 +27,7 @@ void PlayerController::SwitchCarWorkingMode() {
     if (!car)
         return;
     car->SwapDriveMode();
-    MainController* registry = MainController::instance();
-    if (GUIController* gui = registry ? registry->GetController<GUIController>() : nullptr) {
+    if (GUIController* gui = registered<GUIController>()) {
         gui->showScreen(car->carType, car->currentDriveMode);
     }
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "cameras/CameraOrbit.h"
 #include "framework/registry/MainController.h"
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "platform/camera/CameraManager.h"
 #include "platform/camera/FollowCamera.h"
@@ -62,8 +63,7 @@ void PlayerController::SpawnCar(gw::Node& position) {
     gw::SceneObject* followed = car->cameraTarget ? car->cameraTarget.get() : &car->object();
     aimCameras(world(), car->object(), *followed);
 
-    MainController* registry = MainController::instance();
-    if (GUIController* gui = registry ? registry->GetController<GUIController>() : nullptr)
+    if (GUIController* gui = registered<GUIController>())
         gui->showScreen(car->carType, car->currentDriveMode);
 
     // The track drive is switched on here and never off.

@@ -9,6 +9,7 @@
 #include "framework/menus/MenuManager.h"
 #include "framework/progress/DataController.h"
 #include "framework/registry/MainController.h"
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenVictory.h"
 #include "missions/MissionController.h"
@@ -25,12 +26,6 @@
 namespace {
 
 using namespace Construction;
-
-template <typename T>
-T* registered() {
-    MainController* registry = MainController::instance();
-    return registry ? registry->GetController<T>() : nullptr;
-}
 
 class Level : public ::testing::Test {
 protected:

@@ -10,9 +10,9 @@
 
 #include "cameras/CameraLevel.h"
 #include "framework/progress/DataController.h"
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "missions/MissionController.h"
-#include "missions/Registered.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 

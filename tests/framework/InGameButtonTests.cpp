@@ -8,10 +8,10 @@
 #include "framework/buttons/PlayButton.h"
 #include "framework/buttons/Restart.h"
 #include "framework/progress/DataController.h"
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenVictory.h"
 #include "missions/LevelTest.h"
-#include "missions/Registered.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenMissionText.h"
 #include "framework/screens/ScreenPause.h"
 #include "missions/LevelTest.h"
-#include "missions/Registered.h"
 
 namespace {
 

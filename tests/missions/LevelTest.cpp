@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "framework/progress/DataController.h"
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
-#include "missions/Registered.h"
 
 namespace missions_test {
 

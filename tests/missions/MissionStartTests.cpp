@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/registry/Registered.h"
 #include "missions/LevelTest.h"
-#include "missions/Registered.h"
 #include "platform/camera/FollowCamera.h"
 #include "platform/render/Camera.h"
 #include "vehicles/PlayerController.h"

@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "GameComponents.h"
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "missions/MissionController.h"
-#include "missions/Registered.h"
 
 namespace reach_test {
 

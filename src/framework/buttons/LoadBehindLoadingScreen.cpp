@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "framework/buttons/LoadBehindLoadingScreen.h"
 
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenLoading.h"
-#include "missions/Registered.h"
 #include "platform/core/World.h"
 
 void loadBehindLoadingScreen(gw::World& world, std::string_view scene) {

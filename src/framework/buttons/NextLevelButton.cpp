@@ -6,8 +6,8 @@
 
 #include "framework/buttons/LoadBehindLoadingScreen.h"
 #include "framework/progress/DataController.h"
+#include "framework/registry/Registered.h"
 #include "missions/MissionController.h"
-#include "missions/Registered.h"
 #include "platform/core/Log.h"
 
 void NextLevelButton::Click() {

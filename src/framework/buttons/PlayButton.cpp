@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/buttons/PlayButton.h"
 
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
-#include "missions/Registered.h"
 
 void PlayButton::Click() {
     if (auto* gui = Construction::registered<Construction::GUIController>())

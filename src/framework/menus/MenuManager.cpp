@@ -6,6 +6,7 @@
 
 #include "framework/menus/MenuButtonParts.h"
 #include "framework/registry/MainController.h"
+#include "framework/registry/Registered.h"
 #include "platform/core/Application.h"
 #include "platform/core/Color.h"
 #include "platform/core/Log.h"
@@ -25,8 +26,7 @@ constexpr gw::Color openTint{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int developmentLevelUnloced = 105;
 
 DataController* registeredStore() {
-    MainController* registry = MainController::instance();
-    return registry ? registry->GetController<DataController>() : nullptr;
+    return Construction::registered<DataController>();
 }
 
 void setLocked(const gw::SceneObject& button, const char* lockPath, const char* tintPath,

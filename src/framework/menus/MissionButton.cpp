@@ -4,6 +4,7 @@
 
 #include "framework/progress/DataController.h"
 #include "framework/registry/MainController.h"
+#include "framework/registry/Registered.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -18,8 +19,7 @@ void MissionButton::describe(gw::TypeBuilder<MissionButton>& t) {
 }
 
 void MissionButton::loadMission() {
-    MainController* registry = MainController::instance();
-    DataController* store = registry ? registry->GetController<DataController>() : nullptr;
+    DataController* store = registered<DataController>();
     if (!store) {
         gw::logError("MissionButton on ", object().path(),
                      ": no DataController in the scene's registry");

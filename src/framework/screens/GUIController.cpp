@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/registry/MainController.h"
+#include "framework/registry/Registered.h"
 #include "platform/core/World.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/Vehicle.h"
@@ -55,8 +56,7 @@ void GUIController::showScreen(CarType carType, ScreenControl::DrivingMode drive
 }
 
 void GUIController::showScreenForCurrentCar() {
-    MainController* registry = MainController::instance();
-    PlayerController* player = registry ? registry->GetController<PlayerController>() : nullptr;
+    PlayerController* player = registered<PlayerController>();
     Vehicle* car = player ? player->currentCar.get() : nullptr;
     if (!car)
         return;

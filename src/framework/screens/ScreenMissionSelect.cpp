@@ -7,6 +7,7 @@
 #include "framework/menus/MissionButtonCar.h"
 #include "framework/progress/DataController.h"
 #include "framework/registry/MainController.h"
+#include "framework/registry/Registered.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -29,8 +30,7 @@ void ScreenMissionSelect::Init() {
 }
 
 void ScreenMissionSelect::GenerateButtonGrid() {
-    MainController* registry = MainController::instance();
-    const DataController* store = registry ? registry->GetController<DataController>() : nullptr;
+    const DataController* store = registered<DataController>();
     if (!store) {
         gw::logError("ScreenMissionSelect on ", object().path(),
                      ": no DataController in the scene's registry");

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "framework/screens/ScreenMissionText.h"
 
+#include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenLookAt.h"
 #include "missions/ILookAtTask.h"
 #include "missions/MissionController.h"
-#include "missions/Registered.h"
 #include "platform/core/Log.h"
 
 namespace Construction {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/screens/ScreenPause.h"
 
+#include "framework/registry/Registered.h"
 #include "missions/MissionController.h"
-#include "missions/Registered.h"
 
 namespace Construction {
 
