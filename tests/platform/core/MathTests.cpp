@@ -97,7 +97,7 @@ TEST(Tolerance, EveryComponentMustBeWithinItAndANaNNeverIs) {
     const Case cases[] = {
         // actual against (1, 2, 3) within 0.01
         {{1, 2, 3}, true},      {{1.005f, 1.995f, 3}, true}, {{1.02f, 2, 3}, false},
-        {{1, 2.02f, 3}, false}, {{1, 2, 2.98f}, false},    {{1, 2, nan}, false},
+        {{1, 2.02f, 3}, false}, {{1, 2, 2.98f}, false},      {{1, 2, nan}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(static_cast<bool>(near(c.actual, {1, 2, 3}, 0.01f)), c.within) << c.actual;
