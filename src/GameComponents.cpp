@@ -24,6 +24,7 @@
 #include "vehicles/InputController.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/Vehicle.h"
+#include "vehicles/VehicleComponents.h"
 #include "vehicles/VehicleControl.h"
 
 void registerGameComponents() {
@@ -56,6 +57,7 @@ void registerGameComponents() {
     registerReachComponents();
     registerToolComponents();
     registerCameraComponents();
+    registerVehicleComponents();
 
     // Vehicles take control only while a control screen is up (never under pause or briefing).
     gw::VehiclePhysics::setControlCheck([](gw::World&) {
