@@ -1,0 +1,29 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "vehicles/VehicleComponents.h"
+
+#include "framework/registry/Registered.h"
+#include "framework/screens/GUIController.h"
+#include "platform/core/Reflection.h"
+#include "platform/vehicle/VehiclePhysics.h"
+#include "vehicles/DefaultGear.h"
+#include "vehicles/InputController.h"
+#include "vehicles/PlayerController.h"
+#include "vehicles/Vehicle.h"
+#include "vehicles/VehicleControl.h"
+
+void registerVehicleComponents() {
+    using namespace Construction;
+    auto& r = gw::ComponentRegistry::global();
+    r.add<InputController>("InputController");
+    r.add<PlayerController>("PlayerController");
+    r.add<Vehicle>("Vehicle");
+    r.add<DefaultGear>("DefaultGear");
+    r.add<VehicleControl>("VehicleControl");
+
+    // Never under pause or briefing.
+    gw::VehiclePhysics::setControlCheck([](gw::World&) {
+        GUIController* gui = registered<GUIController>();
+        return gui && dynamic_cast<ScreenControl*>(gui->activeScreen.get()) != nullptr;
+    });
+}

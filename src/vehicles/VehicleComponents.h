@@ -1,0 +1,7 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Adds the player's vehicle classes to the component registry (after the framework's) and lets
+// vehicles take control only while a control screen is up.
+void registerVehicleComponents();
