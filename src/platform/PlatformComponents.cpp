@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PlatformComponents.h"
 
-#include "platform/anim/ValueAnimator.h"
+#include "platform/anim/AnimComponents.h"
 #include "platform/audio/InputAudioComponents.h"
 #include "platform/camera/CameraFacilities.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -19,7 +19,7 @@ void registerPlatformComponents() {
     registerVehicleComponents();
     registerSceneComponents();
     registerCameraFacilities();
-    r.add<ValueAnimator>("ValueAnimator");
+    registerAnimComponents();
 }
 
 }  // namespace gw
