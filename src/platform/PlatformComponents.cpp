@@ -7,7 +7,7 @@
 #include "platform/camera/CameraFacilities.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/PhysicsComponents.h"
-#include "platform/render/RenderComponents.h"
+#include "platform/scene/SceneComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -39,7 +39,7 @@ void registerPlatformComponents() {
     r.add<KeyShortcut>("KeyShortcut");
     registerInputAudioComponents();
     registerPhysicsComponents();
-    registerRenderComponents();
+    registerSceneComponents();
     registerCameraFacilities();
     r.add<ValueAnimator>("ValueAnimator");
 }
