@@ -5,7 +5,7 @@
 #include "framework/screens/GUIController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/ui/Scrollbar.h"
 #include "vehicles/VehicleControl.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 
 // Which texture coordinate of the track materials scrolls.
 enum class TrackCoordinate : int { U = 0, V = 1 };

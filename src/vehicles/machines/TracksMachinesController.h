@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "vehicles/VehicleControl.h"
 
 // Scrolls the track textures of a tracked machine from its travel sticks, in every mode.

@@ -6,8 +6,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/ParticleEffect.h"
+#include "platform/scene/LineRenderer.h"
+#include "platform/scene/ParticleEffect.h"
 #include "platform/ui/Scrollbar.h"
 #include "vehicles/Vehicle.h"
 #include "vehicles/VehicleControl.h"

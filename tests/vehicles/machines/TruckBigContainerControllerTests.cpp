@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Math.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/ParticleEffect.h"
+#include "platform/scene/LineRenderer.h"
+#include "platform/scene/ParticleEffect.h"
 #include "vehicles/MachineWorld.h"
 #include "vehicles/machines/TruckBigContainerController.h"
 
