@@ -4,6 +4,8 @@
 
 #include "ground/Content.h"
 #include "ground/ContentCreator.h"
+#include "ground/Deformable.h"
+#include "ground/Deformer.h"
 #include "ground/EmptyContainer.h"
 #include "ground/FillContainer.h"
 #include "ground/FreeContentReceiver.h"
@@ -29,4 +31,6 @@ void registerGroundComponents() {
     r.add<Scoop>("Scoop");
     r.add<FillContainer>("FillContainer");
     r.add<EmptyContainer>("EmptyContainer");
+    r.add<Deformer>("Deformer");
+    r.add<Deformable>("Deformable");
 }
