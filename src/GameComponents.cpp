@@ -25,6 +25,7 @@
 #include "vehicles/InputController.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/Vehicle.h"
+#include "vehicles/VehicleComponents.h"
 #include "vehicles/VehicleControl.h"
 
 void registerGameComponents() {
@@ -57,6 +58,7 @@ void registerGameComponents() {
     registerReachComponents();
     registerToolComponents();
     registerCameraComponents();
+    registerVehicleComponents();
     registerGroundComponents();
 
     // Vehicles take control only while a control screen is up (never under pause or briefing).
