@@ -10,7 +10,7 @@
 #include "platform/core/Mesh.h"
 #include "platform/core/World.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/scene/MeshFilter.h"
 #include "vehicles/PlayerController.h"
 
 namespace {

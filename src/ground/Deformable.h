@@ -12,7 +12,7 @@
 #include "platform/core/Mesh.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/scene/MeshFilter.h"
 
 namespace gw {
 class VehiclePhysics;

@@ -5,7 +5,7 @@
 #include "framework/registry/Registered.h"
 #include "ground/GroundLevel.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/scene/MeshFilter.h"
 #include "vehicles/PlayerController.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "ground/GroundLevel.h"
 
 #include "platform/physics/MeshCollider.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/scene/MeshFilter.h"
 
 namespace ground_test {
 
