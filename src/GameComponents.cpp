@@ -4,6 +4,7 @@
 
 #include "cameras/CameraComponents.h"
 #include "framework/FrameworkComponents.h"
+#include "ground/GroundComponents.h"
 #include "missions/MissionComponents.h"
 #include "navigation/NavigationComponents.h"
 #include "platform/PlatformComponents.h"
@@ -19,6 +20,7 @@ void registerGameComponents() {
     registerFrameworkComponents();
     registerVehicleComponents();
     registerMissionComponents();
+    registerGroundComponents();
     registerNavigationComponents();
     registerCameraComponents();
     registerToolComponents();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PlatformComponents.h"
 
+#include "platform/anim/AnimComponents.h"
 #include "platform/audio/InputAudioComponents.h"
 #include "platform/camera/CameraFacilities.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -18,6 +19,7 @@ void registerPlatformComponents() {
     registerVehicleComponents();
     registerSceneComponents();
     registerCameraFacilities();
+    registerAnimComponents();
 }
 
 }  // namespace gw

@@ -11,6 +11,12 @@
 #include "vehicles/PlayerController.h"
 #include "vehicles/Vehicle.h"
 #include "vehicles/VehicleControl.h"
+#include "vehicles/cylinders/MoveCarHydroMech.h"
+#include "vehicles/cylinders/RotateCarHydroMech.h"
+#include "vehicles/parts/ManipulatorScrollbar.h"
+#include "vehicles/parts/OnTuch.h"
+#include "vehicles/parts/ParticlesOn.h"
+#include "vehicles/parts/VehicleController.h"
 
 void registerVehicleComponents() {
     using namespace Construction;
@@ -20,6 +26,12 @@ void registerVehicleComponents() {
     r.add<Vehicle>("Vehicle");
     r.add<DefaultGear>("DefaultGear");
     r.add<VehicleControl>("VehicleControl");
+    r.add<VehicleController>("VehicleController");
+    r.add<OnTuch>("OnTuch");
+    r.add<ParticlesOn>("ParticlesOn");
+    r.add<ManipulatorScrollbar>("ManipulatorScrollbar");
+    r.add<MoveCarHydroMech>("MoveCarHydroMech");
+    r.add<RotateCarHydroMech>("RotateCarHydroMech");
 
     // Never under pause or briefing.
     gw::VehiclePhysics::setControlCheck([](gw::World&) {
