@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import game, machines, menu, png  # noqa: E402
+from content import game, machines, menu, png, quarry_machines  # noqa: E402
 from content.scene import write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -16,7 +16,7 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"
 def main():
     write(os.path.join(ASSETS, "scenes", "Menu.json"), menu.build())
     write(os.path.join(ASSETS, "scenes", "Game.json"), game.build())
-    for path, build in machines.PREFABS.items():
+    for path, build in (machines.PREFABS | quarry_machines.PREFABS).items():
         write(os.path.join(ASSETS, path), build())
     write(os.path.join(ASSETS, "data", "missionCars.json"), menu.mission_cars())
     pictures = os.path.join(ASSETS, "pictures")

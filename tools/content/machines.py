@@ -123,29 +123,88 @@ def tracked_machine(name, car_type, mass, size, torque, top_speed, reverse_speed
         wheel_nodes)}
 
 
+def arm_segment(name, length, angle, width, depth, colour, children=None):
+    """A straight arm piece from its parent joint, tilted by `angle` degrees in the arm plane
+    (local X forward, Y up); its far end is at (length, 0, 0) of the returned node."""
+    return obj(name, rotation=(0, 0, angle), children=[
+        box(name + "Beam", (length, depth, width), colour, position=(length / 2, 0, 0))] +
+        (children or []))
+
+
+def cylinder_barrel(name, position):
+    """The barrel of a hydraulic cylinder, on its base anchor; it turns towards the rod's end."""
+    return obj(name + "Barrel", id=name[0].lower() + name[1:] + "Barrel", position=position, children=[
+        box("Tube", (0.24, 0.24, 1.5), STEEL, position=(0, 0, 0.75))])
+
+
+def cylinder_rod(name, position):
+    """The rod of a hydraulic cylinder, on its end anchor; it turns back towards the barrel, so
+    the two slide into each other as the joint opens and closes."""
+    return obj(name + "Rod", id=name[0].lower() + name[1:] + "Rod", position=position, children=[
+        box("Shaft", (0.11, 0.11, 1.7), [0.8, 0.8, 0.82, 1], position=(0, 0, 0.85))])
+
+
+def cylinder_pistons(name, base, end):
+    """The two piston records that keep a cylinder's barrel and rod on their anchors."""
+    lower = name[0].lower() + name[1:]
+    return [{"pistonName": name + "Barrel", "part": lower + "Barrel", "pos1": base, "pos2": end,
+             "axisToRotate": "axis_z"},
+            {"pistonName": name + "Rod", "part": lower + "Rod", "pos1": end, "pos2": base,
+             "axisToRotate": "axis_z"}]
+
+
+def bucket_shell():
+    """The bucket's shell, opening towards -X: its right axis points out of the back, so it
+    points up when the bucket tips to dump."""
+    return [
+        box("Back", (0.12, 1.0, 1.2), DARK, position=(0.45, 0, 0)),
+        box("Floor", (0.9, 0.12, 1.2), DARK, position=(0, -0.5, 0)),
+        box("SideL", (0.9, 1.0, 0.08), DARK, position=(0, 0, 0.58)),
+        box("SideR", (0.9, 1.0, 0.08), DARK, position=(0, 0, -0.58)),
+        box("Teeth", (0.25, 0.08, 1.2), STEEL, position=(-0.5, -0.5, 0)),
+    ]
+
+
+# Excavator pistons: (cylinder, base anchor id, end anchor id)
+EXCAVATOR_CYLINDERS = [("BoomCylinder", "boomCylBase", "boomCylEnd"),
+                       ("StickCylinder", "stickCylBase", "stickCylEnd"),
+                       ("BucketCylinder", "bucketCylBase", "bucketCylEnd")]
+
+
 def excavator():
-    """The "Excavator": tracks below, a slewing tower with boom, stick and bucket above."""
-    stick = obj("Stick", position=(0, 0, 4.6), rotation=(70, 0, 0), children=[
-        box("StickArm", (0.45, 0.5, 3.0), YELLOW, position=(0, 0, 1.5)),
-        obj("Bucket", position=(0, 0, 3.0), rotation=(40, 0, 0), children=[
-            box("BucketBack", (1.2, 0.1, 1.0), DARK, position=(0, 0, 0.5)),
-            box("BucketSideL", (0.08, 0.7, 1.0), DARK, position=(-0.58, -0.3, 0.5)),
-            box("BucketSideR", (0.08, 0.7, 1.0), DARK, position=(0.58, -0.3, 0.5)),
-            box("Teeth", (1.2, 0.08, 0.2), STEEL, position=(0, -0.6, 1.0)),
-        ]),
-    ])
-    boom = obj("Boom", position=(0.5, 1.1, 1.2), rotation=(-40, 0, 0), children=[
-        box("BoomArm", (0.55, 0.65, 4.6), YELLOW, position=(0, 0, 2.3)),
-        box("Cylinder", (0.2, 0.2, 2.6), STEEL, position=(0, -0.5, 1.4)),
-        stick,
-    ])
-    tower = obj("Tower", position=(0, 1.25, 0), children=[
+    """The "Excavator": tracks below, a slewing tower with boom, stick and bucket above. The boom,
+    stick and bucket joints turn about their local Z (the arm plane is their X-Y plane)."""
+    soil = box("Soil", (0.8, 0.5, 1.05), [0.5, 0.36, 0.22, 1], position=(-0.05, -0.2, 0),
+               id="bucketSoil", active=False)
+    door = obj("Door", id="bucketDoor", position=(-0.45, 0.5, 0), children=[
+        box("DoorPlate", (0.08, 0.9, 1.15), [0.25, 0.25, 0.26, 1], position=(0, -0.45, 0))])
+    shell = obj("BucketShell", id="bucketShell", rotation=(0, 0, 10),
+                children=bucket_shell() + [door, soil,
+                                           obj("BucketCylinderEnd", id="bucketCylEnd",
+                                               position=(0.45, 0.5, 0)),
+                                           cylinder_rod("BucketCylinder", (0.45, 0.5, 0))])
+    bucket = obj("Bucket", id="bucket", position=(3.0, 0, 0), children=[shell])
+    stick_line = arm_segment("StickLine", 3.0, -110, 0.45, 0.5, YELLOW, children=[
+        bucket, obj("BucketCylinderBase", id="bucketCylBase", position=(0.6, 0.4, 0)),
+        cylinder_barrel("BucketCylinder", (0.6, 0.4, 0))])
+    stick = obj("Stick", id="stick", position=(4.6, 0, 0), children=[
+        stick_line, obj("StickCylinderEnd", id="stickCylEnd", position=(-0.4, 0.5, 0)),
+        cylinder_rod("StickCylinder", (-0.4, 0.5, 0))])
+    boom_line = arm_segment("BoomLine", 4.6, 40, 0.55, 0.65, YELLOW, children=[
+        stick, obj("StickCylinderBase", id="stickCylBase", position=(2.4, 0.45, 0)),
+        cylinder_barrel("StickCylinder", (2.4, 0.45, 0)),
+        obj("BoomCylinderEnd", id="boomCylEnd", position=(2.0, -0.4, 0)),
+        cylinder_rod("BoomCylinder", (2.0, -0.4, 0))])
+    boom = obj("Boom", id="boom", position=(0, 1.1, 1.3), rotation=(0, -90, 0), children=[boom_line])
+    tower = obj("Tower", id="tower", position=(0, 1.25, 0), children=[
         box("House", (2.9, 1.2, 3.4), YELLOW, position=(0, 0.6, -0.3)),
         box("Counterweight", (2.9, 0.9, 0.6), DARK, position=(0, 0.55, -2.1)),
         box("Cab", (1.0, 1.5, 1.4), YELLOW, position=(-0.85, 1.95, 0.75), children=[
             box("Glass", (0.9, 1.0, 0.06), GLASS, position=(0, 0.15, 0.71), shadows=False),
             box("SideGlass", (0.06, 1.0, 1.1), GLASS, position=(-0.51, 0.15, 0), shadows=False)]),
         box("Exhaust", (0.15, 0.6, 0.15), DARK, position=(1.0, 1.5, -1.2)),
+        obj("BoomCylinderBase", id="boomCylBase", position=(0, 0.4, 2.0)),
+        cylinder_barrel("BoomCylinder", (0, 0.4, 2.0)),
         boom,
     ])
     return tracked_machine("Excavator", "Excavator", 25000, (3.2, 1.8, 4.8), 30000, 9, 6, 20000,
