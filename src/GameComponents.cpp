@@ -13,6 +13,7 @@
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenStart.h"
 #include "framework/screens/ScreenVictory.h"
+#include "ground/GroundComponents.h"
 #include "missions/MissionComponents.h"
 #include "navigation/NavigationComponents.h"
 #include "navigation/ReachComponents.h"
@@ -56,6 +57,7 @@ void registerGameComponents() {
     registerReachComponents();
     registerToolComponents();
     registerCameraComponents();
+    registerGroundComponents();
 
     // Vehicles take control only while a control screen is up (never under pause or briefing).
     gw::VehiclePhysics::setControlCheck([](gw::World&) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PlatformComponents.h"
 
+#include "platform/anim/ValueAnimator.h"
 #include "platform/audio/InputAudioComponents.h"
 #include "platform/camera/CameraFacilities.h"
 #include "platform/core/Reflection.h"
@@ -42,6 +43,7 @@ void registerPlatformComponents() {
     registerPhysicsComponents();
     registerRenderComponents();
     registerCameraFacilities();
+    r.add<ValueAnimator>("ValueAnimator");
 }
 
 }  // namespace gw
