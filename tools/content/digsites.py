@@ -1,6 +1,7 @@
 """Ground the machines reshape: the pit's soil, the quarry's gravel heap and the quarry floor's
 patches to level. Each patch is a grid mesh of its own, drawn and collided with as it deforms."""
 
+from . import machines
 from .scene import comp, obj
 from .shapes import material
 
@@ -63,3 +64,56 @@ def pit_soil(centre):
     extent = PIT_PATCHES * PATCH
     return obj("PitSoil", children=patches + [
         dig_zone("DigZone", (centre[0], SOIL_TOP - 1.0, centre[1]), (extent, 3.0, extent))])
+
+
+def loading_lorry(name, position, yaw, bucket_marker, zone_components=()):
+    """A lorry parked to be loaded: no driver, a bed whose heaps show one by one as buckets of
+    soil land in it, and the fill zone above the bed that tells the bucket it is over it."""
+    prefix = name[0].lower() + name[1:]
+    pieces = ["%sLoad%d" % (prefix, i) for i in range(machines.LORRY_LOAD)]
+    zone = obj("FillZone", id=prefix + "Zone", layer="Zones", active=False,
+               position=(0, 2.6, 2.6), components=[
+                   comp("BoxCollider", id=prefix + "ZoneCollider", size=[3.2, 3.0, 5.6],
+                        isTrigger=True)] + list(zone_components))
+    body = machines.lorry_body(machines.lorry_load(prefix + "Load") + [zone])
+    return obj(name, position=position, rotation=(0, yaw, 0), components=[
+        comp("BoxCollider", size=[2.5, 1.8, 7.6], center=[0, 1.8, 0]),
+        comp("FillContainer", scoop=bucket_marker, startAmount=0, content=pieces,
+             zone=prefix + "ZoneCollider")],
+        children=machines.lorry_cab() + [body])
+
+
+# The quarry: (x, z) places on its floor, north of its open south-east edge.
+QUARRY_HEAP = (462, 362)  # the gravel heap at the stone face the quarry excavator digs
+QUARRY_DIG_SPOT = (462, 350)  # where the quarry excavator stands, facing the heap
+QUARRY_TRUCK = (470, 345)  # the dump truck it loads, on its right
+SMOOTH_PATCHES = [(430, 318), (446, 318)]  # mounds the dozer levels
+STONE_PILE = (418, 345)  # the stones the loader takes
+HILL = (440, 352)  # where the loader's deliveries grow a hill
+ROCKS = [(470, 318), (476, 326), (468, 332)]  # rocks the dozer pushes into its zone
+ROCK_ZONE = (488, 312)  # the zone by the quarry's edge
+
+
+def mound(u, v):
+    """A low heap, highest in the middle, 0 at its rim: the levelling check reads its middle."""
+    d = max(abs(u - 0.5), abs(v - 0.5)) * 2
+    return round(0.05 + 0.35 * (1 - d), 3) if d < 1 else 0.0
+
+
+def heap(u, v):
+    d = max(abs(u - 0.5), abs(v - 0.5)) * 2
+    return round(0.6 + 1.4 * (1 - d * d), 3)
+
+
+def quarry_site():
+    smooth = [ground_patch("Mound%d" % i, (x, 0.02, z), 6.0, 10, mound, LOOSE)
+              for i, (x, z) in enumerate(SMOOTH_PATCHES)]
+    gravel = ground_patch("GravelHeap", (QUARRY_HEAP[0], 0.0, QUARRY_HEAP[1]), 14.0, 28, heap, GRAVEL)
+    return obj("QuarrySite", children=smooth + [
+        gravel, dig_zone("QuarryDigZone", (QUARRY_HEAP[0], 0.5, QUARRY_HEAP[1]), (14, 4, 14)),
+        obj("QuarryDigSpot", id="quarryDigSpot", position=(QUARRY_DIG_SPOT[0], 0.3, QUARRY_DIG_SPOT[1])),
+        obj("LoaderStart", id="loaderStart", position=(STONE_PILE[0] + 12, 0.3, STONE_PILE[1] - 14),
+            rotation=(0, 0, 0)),
+        obj("DozerStart", id="dozerStart", position=(438, 0.3, 300)),
+        obj("PushStart", id="pushStart", position=(458, 0.3, 322), rotation=(0, 90, 0)),
+    ])

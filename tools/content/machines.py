@@ -46,9 +46,29 @@ WHEEL_TOP = 0.55 + 0.1
 TRACK_TOP = 0.4 + 0.1
 
 
-def lorry():
-    """The lorry "Track": a cab, a chassis and a tipping body hinged at its rear."""
-    r, rest = 0.55, 0.45
+LORRY_LOAD = 4  # heaps of soil the lorry's bed holds, front to back
+
+
+def lorry_load(prefix):
+    """The soil heaps in the lorry's bed, filled from the front, all hidden at first."""
+    return [box("Load%d" % i, (2.2, 0.55, 1.2), [0.5, 0.36, 0.22, 1],
+                position=(0, 0.47, 4.45 - i * 1.25), id="%s%d" % (prefix, i), active=False)
+            for i in range(LORRY_LOAD)]
+
+
+def lorry_body(children, id=None, components=None):
+    """The lorry's tipping bed, hinged at its rear: it tips about its local X."""
+    return obj("Body", id=id, position=(0, 1.45, -3.55), components=components, children=[
+        box("Bed", (2.5, 0.2, 5.2), ORANGE, position=(0, 0.1, 2.6)),
+        box("WallL", (0.12, 1.1, 5.2), ORANGE, position=(-1.19, 0.75, 2.6)),
+        box("WallR", (0.12, 1.1, 5.2), ORANGE, position=(1.19, 0.75, 2.6)),
+        box("WallFront", (2.5, 1.4, 0.12), ORANGE, position=(0, 0.9, 5.14)),
+        box("Tailgate", (2.5, 1.0, 0.12), [0.8, 0.38, 0.08, 1], position=(0, 0.7, 0.06)),
+    ] + children)
+
+
+def lorry_cab():
+    r = 0.55
     axles = obj("Axles", children=[
         wheel("FrontLeft", -1.05, WHEEL_TOP, 2.7, r, 0.45),
         wheel("FrontRight", 1.05, WHEEL_TOP, 2.7, r, 0.45),
@@ -63,13 +83,17 @@ def lorry():
         box("Lights", (2.0, 0.15, 0.05), [1, 0.95, 0.8, 1], position=(0, -0.6, 0.97), shadows=False),
         box("Roof", (2.3, 0.15, 1.6), DARK, position=(0, 1.1, -0.05)),
     ])
-    body = obj("Body", position=(0, 1.45, -3.55), children=[
-        box("Bed", (2.5, 0.2, 5.2), ORANGE, position=(0, 0.1, 2.6)),
-        box("WallL", (0.12, 1.1, 5.2), ORANGE, position=(-1.19, 0.75, 2.6)),
-        box("WallR", (0.12, 1.1, 5.2), ORANGE, position=(1.19, 0.75, 2.6)),
-        box("WallFront", (2.5, 1.4, 0.12), ORANGE, position=(0, 0.9, 5.14)),
-        box("Tailgate", (2.5, 1.0, 0.12), [0.8, 0.38, 0.08, 1], position=(0, 0.7, 0.06)),
-    ])
+    return [box("Chassis", (1.6, 0.35, 7.4), DARK, position=(0, 1.05, 0)),
+            box("Tank", (0.5, 0.5, 1.0), STEEL, position=(-1.1, 1.0, 0.9)), cab, axles]
+
+
+def lorry():
+    """The lorry "Track": a cab, a chassis and a tipping body hinged at its rear, carrying the
+    load it unloads at the tip."""
+    r, rest = 0.55, 0.45
+    load_ids = ["load%d" % i for i in range(LORRY_LOAD)]
+    body = lorry_body(lorry_load("load"), id="body",
+                      components=[comp("EmptyContainer", content=load_ids)])
     return {"object": obj("Track", id="root", tag="Player", components=[
         comp("Vehicle", carType="Track", currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
         comp("Rigidbody", mass=10000, angularDrag=0.5, centerOfMass=[0, 0.9, 0]),
@@ -83,11 +107,8 @@ def lorry():
             wheel_settings("Axles/RearRight", r, rest, handbrake=True)]),
         comp("VehicleDriver"),
         engine_sound(),
-    ], children=[
-        box("Chassis", (1.6, 0.35, 7.4), DARK, position=(0, 1.05, 0)),
-        box("Tank", (0.5, 0.5, 1.0), STEEL, position=(-1.1, 1.0, 0.9)),
-        cab, body, axles,
-    ] + markers(cockpit=(0.45, 2.75, 2.9), wheel_view=(-1.6, 0.9, 3.8), target=(0, 2.0, 0)))}
+    ], children=lorry_cab() + [body] +
+        markers(cockpit=(0.45, 2.75, 2.9), wheel_view=(-1.6, 0.9, 3.8), target=(0, 2.0, 0)))}
 
 
 def track_unit(name, x):
@@ -179,6 +200,7 @@ def excavator():
     door = obj("Door", id="bucketDoor", position=(-0.45, 0.5, 0), children=[
         box("DoorPlate", (0.08, 0.9, 1.15), [0.25, 0.25, 0.26, 1], position=(0, -0.45, 0))])
     shell = obj("BucketShell", id="bucketShell", rotation=(0, 0, 10),
+                components=[comp("Scoop", id="scoopMarker")],
                 children=bucket_shell() + [door, soil,
                                            obj("BucketCylinderEnd", id="bucketCylEnd",
                                                position=(0.45, 0.5, 0)),

@@ -140,14 +140,18 @@ def belaz():
 def front_loader():
     """The "FrontLoader": a wheeled loader whose arm and bucket turn about their local X from
     their start poses; the bucket is a material container."""
-    scoop = obj("Scoop", id="scoop", position=(0, 0, 3.3), children=[
+    scoop = obj("Scoop", id="scoop", position=(0, 0, 3.3), components=[
+        comp("BoxCollider", size=[2.6, 1.2, 1.6], center=[0, 0.4, 0.6], isTrigger=True),
+        comp("VisualContentStorage", contentVisuals=["scoopStonesContent"]),
+        comp("FrontalLoaderScoop")], children=[
         box("Back", (2.6, 1.1, 0.12), DARK, position=(0, 0.45, -0.1)),
         box("Floor", (2.6, 0.12, 1.2), DARK, position=(0, -0.05, 0.5)),
         box("SideL", (0.1, 1.0, 1.2), DARK, position=(-1.3, 0.4, 0.5)),
         box("SideR", (0.1, 1.0, 1.2), DARK, position=(1.3, 0.4, 0.5)),
         box("Edge", (2.6, 0.08, 0.2), STEEL, position=(0, -0.05, 1.15)),
-        obj("Stones", id="scoopStones", active=False, children=[
-            box("Pile", (2.3, 0.5, 0.9), STONE, position=(0, 0.25, 0.5))])])
+        obj("Stones", id="scoopStones", active=False,
+            components=[comp("Content", id="scoopStonesContent", contentType="Stones")],
+            children=[box("Pile", (2.3, 0.5, 0.9), STONE, position=(0, 0.25, 0.5))])])
     arm = obj("Arm", id="arm", position=(0, 2.1, 0.9), children=[
         box("ArmL", (0.25, 0.35, 3.4), YELLOW, position=(-1.0, 0, 1.6)),
         box("ArmR", (0.25, 0.35, 3.4), YELLOW, position=(1.0, 0, 1.6)),

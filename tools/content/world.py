@@ -34,6 +34,12 @@ QUARRY_HOLE = (530, 290)
 QUARRY_HOLE_DEPTH = -12.0
 SUNK = {(x, z): PIT_DEPTH for x in (-400, -380) for z in (-180, -160)}
 SUNK_AREAS = [PIT, QUARRY_HOLE]
+# Mission 4: the excavator works from the pit's east side, facing west into the dig area, with
+# the lorry it loads parked on its right.
+QUARRY_FLOOR = (450, 330)  # centre of the gravel floor, 80 x 56 m
+QUARRY_EDGE_X = 498  # m: past this line the floor drops into the lower quarry
+PIT_DIG_SPOT = (-374, digsites.SOIL_TOP + 0.3, -164)
+PIT_LORRY = (-374, digsites.SOIL_TOP, -158.5)
 SUNK.update({(x, z): QUARRY_HOLE_DEPTH for x in (520, 540) for z in (280, 300)})
 
 
@@ -106,8 +112,11 @@ def depot():
 
 def pit():
     """The pit: a soil floor sunk below grade, dug by the excavator, with a loading bay beside."""
-    return obj("Pit", children=[digsites.pit_soil(PIT),
-                                pad("LoadingBay", (-352, -118), (18, 14), GRAVEL)])
+    return obj("Pit", children=[
+        digsites.pit_soil(PIT),
+        obj("PitDigSpot", id="pitDigSpot", position=PIT_DIG_SPOT, rotation=(0, 270, 0)),
+        digsites.loading_lorry("PitLorry", PIT_LORRY, 270, "excavator/scoopMarker"),
+        pad("LoadingBay", (-352, -118), (18, 14), GRAVEL)])
 
 
 def tip():
@@ -138,9 +147,15 @@ def railway():
 
 
 def quarry():
+    """Benches and a stone face to the north, a gravel floor, and the floor's open edge to the
+    south-east where the ground drops into the lower quarry."""
     benches = [box("Bench%d" % i, (60 - i * 12, 4 + i * 4, 30), ROCK,
-                   position=(470, 2 + i * 2, 380 + i * 10), collider=True) for i in range(3)]
-    return obj("Quarry", children=benches + [pad("QuarryFloor", (440, 330), (60, 40), GRAVEL)])
+                   position=(470, 2 + i * 2, 385 + i * 10), collider=True) for i in range(3)]
+    return obj("Quarry", children=benches + [
+        pad("QuarryFloor", QUARRY_FLOOR, (80, 56), GRAVEL),
+        digsites.quarry_site(),
+        box("EdgeWarning", (0.3, 0.9, 40), [0.95, 0.75, 0.1, 1], position=(QUARRY_EDGE_X, 0.45, 300),
+            shadows=False)])
 
 
 def old_town():
