@@ -42,19 +42,20 @@ def excavator_quarry():
     # is turned back into the arm plane so it reads like the standard excavator's.
     shell = obj("BucketShell", id="bucketShell", rotation=(0, 90, 0), children=[
         obj("ShellPlane", rotation=(0, 0, 100), children=bucket_shell() + [door, soil])])
-    bucket = obj("Bucket", id="bucket", position=(0, 5.2, 0), rotation=(270, 270, 0),
+    bucket = obj("Bucket", id="bucket", position=(0, 4.0, 0), rotation=(270, 270, 0),
                  children=[shell])
     stick = obj("Stick", id="stick", position=(0, 0, 0), children=[
-        box("Inner", (0.4, 5.2, 0.4), YELLOW, position=(0, 2.6, 0)), bucket])
-    sleeve = obj("Sleeve", position=(0, 2.6, 1.4), rotation=(55, 0, 0), children=[
-        box("Outer", (0.6, 3.6, 0.6), YELLOW, position=(0, 1.8, 0)),
+        box("Inner", (0.4, 4.4, 0.4), YELLOW, position=(0, 1.8, 0)), bucket])
+    # The sleeve's local Y points forward and 40 degrees down: the stick slides out along it.
+    sleeve = obj("Sleeve", position=(0, 4.3, 1.3), rotation=(130, 0, 0), children=[
+        box("Outer", (0.6, 3.0, 0.6), YELLOW, position=(0, 1.2, 0)),
         obj("StickTravel", position=(0, 0, 0), children=[stick])])
     tower = obj("Tower", id="tower", position=(0, 1.25, 0), children=[
         box("House", (2.9, 1.3, 3.6), YELLOW, position=(0, 0.65, -0.4)),
         box("Counterweight", (2.9, 1.0, 0.7), DARK, position=(0, 0.6, -2.4)),
         box("Cab", (1.0, 1.5, 1.4), YELLOW, position=(-1.0, 2.0, 0.7), children=[
             box("Glass", (0.9, 1.0, 0.06), GLASS, position=(0, 0.15, 0.71), shadows=False)]),
-        box("Mast", (0.9, 1.6, 0.9), DARK, position=(0, 1.9, 1.2)),
+        box("Mast", (0.9, 3.4, 0.9), DARK, position=(0, 2.5, 1.2)),
         sleeve,
     ])
     return tracked_machine("ExcavatorQuarry", "ExcavatorQuarry", 32000, (3.4, 1.8, 5.0), 36000, 8,
