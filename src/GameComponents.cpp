@@ -25,6 +25,7 @@
 #include "vehicles/InputController.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/Vehicle.h"
+#include "vehicles/VehicleComponents.h"
 #include "vehicles/VehicleControl.h"
 
 void registerGameComponents() {
@@ -58,6 +59,7 @@ void registerGameComponents() {
     registerToolComponents();
     registerCameraComponents();
     registerGroundComponents();
+    registerVehicleComponents();
 
     // Vehicles take control only while a control screen is up (never under pause or briefing).
     gw::VehiclePhysics::setControlCheck([](gw::World&) {
