@@ -94,10 +94,16 @@ def lorry():
     load_ids = ["load%d" % i for i in range(LORRY_LOAD)]
     body = lorry_body(lorry_load("load"), id="body",
                       components=[comp("EmptyContainer", content=load_ids)])
+    # The bed tips through the part driver: its minimum is tipped, which the tip's unloading
+    # zones read under the part name "Track".
+    tipping = {"part": "body", "speedAngle": 15, "current_axis": "axis_x", "isLimited": True,
+               "minAngle": -50, "maxAngle": 0, "limitCondition": 2, "InputAxesName": "Lever1",
+               "PartName": "Track"}
     return {"object": obj("Track", id="root", tag="Player", components=[
         comp("Vehicle", carType="Track", currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
         comp("Rigidbody", mass=10000, angularDrag=0.5, centerOfMass=[0, 0.9, 0]),
         comp("BoxCollider", size=[2.5, 1.8, 7.6], center=[0, 1.8, 0]),
+        comp("VehicleController", parts=[tipping]),
         comp("VehiclePhysics", engineTorque=12000, topSpeed=55, brakeTorque=8000,
              suspensionStiffness=70, suspensionDampingRatio=0.6, suspensionTravel=0.3,
              maxSteerAngle=32, wheels=[
@@ -123,7 +129,7 @@ TRACK_WHEELS = ("L1", "L2", "L3", "R1", "R2", "R3")
 
 
 def tracked_machine(name, car_type, mass, size, torque, top_speed, reverse_speed, brake,
-                    gauge, spacing, children):
+                    gauge, spacing, children, controllers=()):
     """A machine on two tracks, each carried by three hidden wheels, driven by the track axes."""
     wheel_nodes = [obj(n, position=(-gauge if n[0] == "L" else gauge, TRACK_TOP,
                                     spacing * (int(n[1]) - 2)))
@@ -140,7 +146,7 @@ def tracked_machine(name, car_type, mass, size, torque, top_speed, reverse_speed
              wheels=[{"node": n, "radius": 0.4, "handbrake": True} for n in TRACK_WHEELS]),
         comp("VehicleDriver"),
         engine_sound(),
-    ], children=[track_unit("TrackLeft", -gauge), track_unit("TrackRight", gauge)] + children +
+    ] + list(controllers), children=[track_unit("TrackLeft", -gauge), track_unit("TrackRight", gauge)] + children +
         wheel_nodes)}
 
 
@@ -229,11 +235,13 @@ def excavator():
         cylinder_barrel("BoomCylinder", (0, 0.4, 2.0)),
         boom,
     ])
+    pistons = [p for c in EXCAVATOR_CYLINDERS for p in cylinder_pistons(*c)]
     return tracked_machine("Excavator", "Excavator", 25000, (3.2, 1.8, 4.8), 30000, 9, 6, 20000,
                            1.25, 1.6, [box("Turntable", (1.6, 0.3, 1.6), DARK,
                                            position=(0, 1.05, 0)), tower] +
                            markers(cockpit=(-0.85, 3.4, 0.9), wheel_view=(-2.2, 1.0, 2.8),
-                                   target=(0, 2.5, 0)))
+                                   target=(0, 2.5, 0)),
+                           controllers=[comp("VehicleController", pistons=pistons)])
 
 
 def dozer():

@@ -86,14 +86,16 @@ def stick(name, horizontal_axis, vertical_axis, anchor, position, size=(230, 230
 
 def lever(name, axis, caption, anchor, position, id=None, size=(86, 260)):
     """An on-screen lever resting in its middle: the machines act only at its two ends. Keys and
-    the gamepad work it through `axis`; let go, it springs back to 0.5."""
+    the gamepad work it through `axis`; let go, it springs back to 0.5 (ManipulatorScrollbar)."""
     handle_id = (id or name) + "Handle"
     return obj(name, id=id, components=[
         rect(anchor, position, size), comp("Image", color=[0.1, 0.1, 0.12, 0.45]),
         comp("Scrollbar", direction="BottomToTop", value=0.5, handleSize=0.3, handle=handle_id,
-             onPointerUp=[{"target": id or name, "component": "Scrollbar",
-                           "operation": "setValue", "argument": 0.5}]),
-        comp("AxisLever", axis=axis)], children=[
+             onPointerDown=[{"target": id or name, "component": "ManipulatorScrollbar",
+                             "operation": "OnPointerDown"}],
+             onPointerUp=[{"target": id or name, "component": "ManipulatorScrollbar",
+                           "operation": "OnPointerUp"}]),
+        comp("ManipulatorScrollbar"), comp("AxisLever", axis=axis)], children=[
         obj(name + "Slot", components=[stretch(8), comp("Image", color=[0, 0, 0, 0.35],
                                                         raycastTarget=False)]),
         obj(name + "Handle", id=handle_id, components=[
