@@ -58,8 +58,8 @@ void registerGameComponents() {
     registerReachComponents();
     registerToolComponents();
     registerCameraComponents();
-    registerGroundComponents();
     registerVehicleComponents();
+    registerGroundComponents();
 
     // Vehicles take control only while a control screen is up (never under pause or briefing).
     gw::VehiclePhysics::setControlCheck([](gw::World&) {

@@ -7,7 +7,7 @@
 #include "platform/camera/CameraFacilities.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/PhysicsComponents.h"
-#include "platform/render/RenderComponents.h"
+#include "platform/scene/SceneComponents.h"
 #include "platform/ui/AxisLever.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -41,7 +41,7 @@ void registerPlatformComponents() {
     r.add<AxisLever>("AxisLever");
     registerInputAudioComponents();
     registerPhysicsComponents();
-    registerRenderComponents();
+    registerSceneComponents();
     registerCameraFacilities();
     r.add<ValueAnimator>("ValueAnimator");
 }

@@ -12,8 +12,11 @@
 #include "platform/core/Math.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/TestWorld.h"
+#include "support/Tolerance.h"
 
 namespace {
+
+using gw::test::near;
 
 constexpr float kVelocity = 1e-3f;  // m/s
 
@@ -68,12 +71,6 @@ public:
     std::vector<double> hornStarts;  // s
 };
 
-::testing::AssertionResult near(const glm::vec3& actual, const glm::vec3& expected) {
-    if (glm::all(glm::lessThanEqual(glm::abs(actual - expected), glm::vec3(kVelocity))))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << ", expected " << expected;
-}
-
 TEST(Train, PushesAlongTheWorldsForwardAxisAndPressesCarriagesEveryTenthStep) {
     struct Case {
         int steps;
@@ -92,10 +89,10 @@ TEST(Train, PushesAlongTheWorldsForwardAxisAndPressesCarriagesEveryTenthStep) {
         EXPECT_TRUE(level.train().startMove) << "set when enabled";
         level.steps(c.steps);
         const float n = static_cast<float>(c.steps);
-        EXPECT_TRUE(near(level.velocity("Loco"), {0, -n, 2 * n}))
+        EXPECT_TRUE(near(level.velocity("Loco"), {0, -n, 2 * n}, kVelocity))
             << "forward is +Z although the locomotive lies along +X; pressed down every step";
-        EXPECT_TRUE(near(level.velocity("Car1"), {0, -c.carriagePresses, 2 * n}));
-        EXPECT_TRUE(near(level.velocity("Car2"), {0, -c.carriagePresses, 2 * n}));
+        EXPECT_TRUE(near(level.velocity("Car1"), {0, -c.carriagePresses, 2 * n}, kVelocity));
+        EXPECT_TRUE(near(level.velocity("Car2"), {0, -c.carriagePresses, 2 * n}, kVelocity));
         EXPECT_EQ(level.train().counter, c.steps % 10);
     }
 }
@@ -104,14 +101,14 @@ TEST(Train, StartsMovingWhenFirstEnabledAndNeedsItsLocomotive) {
     TrainLevel off(false);
     off.steps(5);
     EXPECT_FALSE(off.train().startMove);
-    EXPECT_TRUE(near(off.velocity("Loco"), {0, 0, 0}));
+    EXPECT_TRUE(near(off.velocity("Loco"), {0, 0, 0}, kVelocity));
     off.train().setEnabled(true);
     off.steps(1);
-    EXPECT_TRUE(near(off.velocity("Loco"), {0, -1, 2}));
+    EXPECT_TRUE(near(off.velocity("Loco"), {0, -1, 2}, kVelocity));
 
     TrainLevel noLocomotive(true, "null");
     noLocomotive.steps(10);
-    EXPECT_TRUE(near(noLocomotive.velocity("Car1"), {0, 0, 0}))
+    EXPECT_TRUE(near(noLocomotive.velocity("Car1"), {0, 0, 0}, kVelocity))
         << "without a locomotive nothing is pushed";
 }
 
