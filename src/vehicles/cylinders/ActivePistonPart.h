@@ -4,7 +4,7 @@
 
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/scene/LineRenderer.h"
 
 // A hose hanging on a cylinder, drawn as a line between its two ends.
 struct ActivePistonPart {

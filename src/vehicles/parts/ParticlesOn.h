@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/render/ParticleEffect.h"
+#include "platform/scene/ParticleEffect.h"
 
 // Particle effects that emit while an input axis is deflected (exhaust while a boom moves).
 class ParticlesOn : public gw::Component {

@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/scene/LineRenderer.h"
 #include "vehicles/MachineWorld.h"
 #include "vehicles/cylinders/MoveCarHydroMech.h"
 #include "vehicles/cylinders/Piston.h"

@@ -4,7 +4,7 @@
 
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/ParticleEffect.h"
+#include "platform/scene/ParticleEffect.h"
 #include "platform/ui/Scrollbar.h"
 #include "vehicles/MachineWorld.h"
 #include "vehicles/parts/ManipulatorScrollbar.h"
