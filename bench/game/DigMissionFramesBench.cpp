@@ -38,8 +38,8 @@ public:
         gw::registerPlatformComponents();
         registerGameComponents();
         (void)gw::loadProjectSettings(GW_ASSETS_DIR "/project.json");
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("gw-bench-" + std::to_string(::getpid()));
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("gw-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         world_ = std::make_unique<gw::World>(
             std::make_shared<gw::Settings>((dir / "settings.json").string()));
