@@ -5,6 +5,13 @@
 #include "platform/core/Reflection.h"
 #include "vehicles/cylinders/MoveCarHydroMech.h"
 #include "vehicles/cylinders/RotateCarHydroMech.h"
+#include "vehicles/machines/ExcavatorController.h"
+#include "vehicles/machines/ExcavatorQuarryController.h"
+#include "vehicles/machines/FrontalLoaderControl.h"
+#include "vehicles/machines/KDMScoopControl.h"
+#include "vehicles/machines/TracksMachinesController.h"
+#include "vehicles/machines/TruckBigContainerController.h"
+#include "vehicles/machines/TruckChangeRegimeButton.h"
 #include "vehicles/parts/ManipulatorScrollbar.h"
 #include "vehicles/parts/OnTuch.h"
 #include "vehicles/parts/ParticlesOn.h"
@@ -18,4 +25,12 @@ void registerVehicleComponents() {
     r.add<ManipulatorScrollbar>("ManipulatorScrollbar");
     r.add<Construction::MoveCarHydroMech>("MoveCarHydroMech");
     r.add<Construction::RotateCarHydroMech>("RotateCarHydroMech");
+    // The machines deriving from VehicleControl need it registered first (GameComponents).
+    r.add<ExcavatorController>("ExcavatorController");
+    r.add<ExcavatorQuarryController>("ExcavatorQuarryController");
+    r.add<TracksMachinesController>("TracksMachinesController");
+    r.add<KDMScoopControl>("KDMScoopControl");
+    r.add<Construction::FrontalLoaderControl>("FrontalLoaderControl");
+    r.add<TruckBigContainerController>("TruckBigContainerController");
+    r.add<TruckChangeRegimeButton>("TruckChangeRegimeButton");
 }
