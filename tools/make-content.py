@@ -23,6 +23,7 @@ def main():
     os.makedirs(pictures, exist_ok=True)
     png.padlock(os.path.join(pictures, "padlock.png"))
     png.starburst(os.path.join(pictures, "explosion.png"))
+    png.track_links(os.path.join(pictures, "track.png"))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@ patches to level. Each patch is a grid mesh of its own, drawn and collided with 
 
 from . import machines
 from .scene import comp, obj
-from .shapes import material
+from .shapes import box, material
 
 SOIL = [0.5, 0.36, 0.22, 1]
 GRAVEL = [0.55, 0.5, 0.44, 1]
@@ -38,6 +38,18 @@ def ground_patch(name, position, size, cells, height, colour, extra=None, id=Non
                            comp("MeshCollider")] + (extra or []))
 
 
+def dig_ground():
+    """Ground that sinks only while a bucket's dig window is open, and stays dug."""
+    return comp("Deformable", isToDig=True, _restore=False, _deformMagnifier=SOIL_DEPTH + 0.3)
+
+
+def soil_body(name, position, size):
+    """The soil's body as a bucket feels it: a trigger tagged "Ground" filling the dig area below
+    its surface (trigger volumes meet boxes, not the triangles of a mesh collider)."""
+    return obj(name, tag="Ground", layer="Zones", position=position, components=[
+        comp("BoxCollider", size=list(size), isTrigger=True)])
+
+
 def dig_zone(name, position, size):
     """The trigger that tells a bucket it is inside the dig area."""
     return obj(name, tag="CorrectZone", layer="Zones", position=position, components=[
@@ -60,10 +72,11 @@ def pit_soil(centre):
             x = centre[0] + (first + i) * PATCH
             z = centre[1] + (first + j) * PATCH
             patches.append(ground_patch("Soil%d%d" % (i, j), (x, SOIL_TOP - SOIL_DEPTH, z), PATCH,
-                                        24, lambda u, v: SOIL_DEPTH, SOIL))
+                                        24, lambda u, v: SOIL_DEPTH, SOIL, extra=[dig_ground()]))
     extent = PIT_PATCHES * PATCH
     return obj("PitSoil", children=patches + [
-        dig_zone("DigZone", (centre[0], SOIL_TOP - 1.0, centre[1]), (extent, 3.0, extent))])
+        dig_zone("DigZone", (centre[0], SOIL_TOP - 1.0, centre[1]), (extent, 3.0, extent)),
+        soil_body("SoilBody", (centre[0], SOIL_TOP - 1.6, centre[1]), (extent, 3.0, extent))])
 
 
 def loading_lorry(name, position, yaw, bucket_marker, zone_components=()):
@@ -106,11 +119,21 @@ def heap(u, v):
 
 
 def quarry_site():
-    smooth = [ground_patch("Mound%d" % i, (x, 0.02, z), 6.0, 10, mound, LOOSE)
-              for i, (x, z) in enumerate(SMOOTH_PATCHES)]
-    gravel = ground_patch("GravelHeap", (QUARRY_HEAP[0], 0.0, QUARRY_HEAP[1]), 14.0, 28, heap, GRAVEL)
+    smooth = []
+    for i, (x, z) in enumerate(SMOOTH_PATCHES):
+        marker = obj("Mound%dMarker" % i, id="mound%dMarker" % i, position=(x, 0.05, z),
+                     active=False, children=[box("Flag", (0.15, 2.5, 0.15), [1, 0.62, 0.05, 1],
+                                                 position=(3.4, 1.25, 3.4), shadows=False)])
+        smooth += [marker, ground_patch(
+            "Mound%d" % i, (x, 0.02, z), 6.0, 10, mound, LOOSE, id="mound%d" % i, active=False,
+            extra=[comp("Deformable", _restore=False, _deformMagnifier=0.6),
+                   comp("GroundSmooth", id="mound%dSmooth" % i, correctZone="mound%dMarker" % i)])]
+    gravel = ground_patch("GravelHeap", (QUARRY_HEAP[0], 0.0, QUARRY_HEAP[1]), 14.0, 28, heap, GRAVEL,
+                          extra=[comp("Deformable", isToDig=True, _restore=False,
+                                      _deformMagnifier=1.5)])
     return obj("QuarrySite", children=smooth + [
         gravel, dig_zone("QuarryDigZone", (QUARRY_HEAP[0], 0.5, QUARRY_HEAP[1]), (14, 4, 14)),
+        soil_body("GravelBody", (QUARRY_HEAP[0], -0.6, QUARRY_HEAP[1]), (10, 2.0, 10)),
         obj("QuarryDigSpot", id="quarryDigSpot", position=(QUARRY_DIG_SPOT[0], 0.3, QUARRY_DIG_SPOT[1])),
         obj("LoaderStart", id="loaderStart", position=(STONE_PILE[0] + 12, 0.3, STONE_PILE[1] - 14),
             rotation=(0, 0, 0)),

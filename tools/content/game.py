@@ -67,9 +67,24 @@ def sun():
         ambientIntensity=0.6)])
 
 
+# The work screens' levers each machine's controller reads: (component, field, lever id).
+LEVERS = {
+    "excavator": [("ExcavatorController", "holeArmControls", "excavatorWorkBoomBar"),
+                  ("ExcavatorController", "smallArmControls", "excavatorWorkStickBar"),
+                  ("ExcavatorController", "scoopControls", "excavatorWorkBucketBar")],
+}
+
+
+def lever_overrides(id):
+    fields = {}
+    for component, field, lever in LEVERS.get(id, []):
+        fields.setdefault(component, {})[field] = lever
+    return [{"component": c, "fields": f} for c, f in fields.items()] or None
+
+
 def vehicles():
     return [prefab(path, id, name=id[0].upper() + id[1:], position=(p[0], 0.3, p[1]),
-                   rotation=(0, yaw, 0))
+                   rotation=(0, yaw, 0), overrides=lever_overrides(id))
             for id, path, p, yaw in VEHICLES]
 
 

@@ -101,7 +101,8 @@ def work_screens():
         work_screen("Track", "LorryWork", [
             ui.stick("LorryWorkBody", "", "Lever1", "bottom-right", (-40, -40), size=(120, 260))],
             "Bed: K or stick down tips it, I lowers (pad: right stick)   M: drive mode"),
-        work_screen("Excavator", "ExcavatorWork", [slew_stick("ExcavatorWork", "ExcavatorHorizontal")] +
+        work_screen("Excavator", "ExcavatorWork", [slew_stick("ExcavatorWork", "ExcavatorHorizontal"),
+                                                   door_button("ExcavatorWork", "excavator")] +
                     levers("ExcavatorWork", [("Boom", "Lever1", "Boom"), ("Stick", "Lever2", "Stick"),
                                              ("Bucket", "Lever3", "Bucket")]),
                     "Q/E slew   I/K boom   O/L stick   U/J bucket   B door   M: drive mode"),

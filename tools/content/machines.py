@@ -120,9 +120,13 @@ def lorry():
 def track_unit(name, x):
     rollers = [cylinder("Roller%d" % i, 0.38, 0.72, STEEL, position=(0, 0.42, z),
                         rotation=(0, 0, 90)) for i, z in enumerate((-1.9, -0.95, 0, 0.95, 1.9))]
-    return box(name, (0.75, 0.9, 4.8), DARK, position=(x, 0.45, 0), children=[
+    unit = box(name, (0.75, 0.9, 4.8), DARK, position=(x, 0.45, 0), children=[
         box("Pads", (0.8, 0.1, 4.9), [0.22, 0.22, 0.23, 1], position=(0, 0.48, 0))] +
         [dict(r, position=[0, -0.02, r["position"][2]]) for r in rollers])
+    # The track's renderer is the one whose texture scrolls as the machine moves.
+    unit["components"][1]["id"] = name[0].lower() + name[1:] + "Renderer"
+    unit["components"][1]["fields"]["material"]["texture"] = "pictures/track.png"
+    return unit
 
 
 TRACK_WHEELS = ("L1", "L2", "L3", "R1", "R2", "R3")
@@ -180,6 +184,22 @@ def cylinder_pistons(name, base, end):
              "axisToRotate": "axis_z"}]
 
 
+def hydraulics():
+    """The hydraulic noise, started while a joint moves."""
+    return obj("Hydraulics", components=[comp(
+        "AudioSource", id="hydraulicSound", clip="sounds/hydraulics_loop.wav", loop=True,
+        volume=0.4, playOnAwake=False)])
+
+
+def dump_dust():
+    """The puff of soil when a bucket empties."""
+    return obj("DumpDust", position=(-0.3, -0.3, 0), components=[comp(
+        "ParticleEffect", id="dumpDust", playOnAwake=False, looping=False, duration=0.6, burst=60,
+        emissionRate=10, lifetime=1.2, startSpeed=2, coneAngle=50, shapeRadius=0.5,
+        startSize=0.6, endSize=2, startColor=[0.55, 0.42, 0.28, 0.9],
+        endColor=[0.55, 0.42, 0.28, 0], gravity=1.5, drag=1.0, maxParticles=80)])
+
+
 def bucket_shell():
     """The bucket's shell, opening towards -X: its right axis points out of the back, so it
     points up when the bucket tips to dump."""
@@ -205,9 +225,12 @@ def excavator():
                id="bucketSoil", active=False)
     door = obj("Door", id="bucketDoor", position=(-0.45, 0.5, 0), children=[
         box("DoorPlate", (0.08, 0.9, 1.15), [0.25, 0.25, 0.26, 1], position=(0, -0.45, 0))])
-    shell = obj("BucketShell", id="bucketShell", rotation=(0, 0, 10),
-                components=[comp("Scoop", id="scoopMarker")],
-                children=bucket_shell() + [door, soil,
+    shell = obj("BucketShell", id="bucketShell", rotation=(0, 0, 10), components=[
+        comp("Scoop", id="scoopMarker"),
+        comp("BoxCollider", size=[1.0, 1.1, 1.2], isTrigger=True),
+        comp("ScoopTrigger", scoopController="scoopController"),
+        comp("Deformer", _spacing=0.7)],
+                children=bucket_shell() + [door, soil, dump_dust(),
                                            obj("BucketCylinderEnd", id="bucketCylEnd",
                                                position=(0.45, 0.5, 0)),
                                            cylinder_rod("BucketCylinder", (0.45, 0.5, 0))])
@@ -231,6 +254,7 @@ def excavator():
             box("Glass", (0.9, 1.0, 0.06), GLASS, position=(0, 0.15, 0.71), shadows=False),
             box("SideGlass", (0.06, 1.0, 1.1), GLASS, position=(-0.51, 0.15, 0), shadows=False)]),
         box("Exhaust", (0.15, 0.6, 0.15), DARK, position=(1.0, 1.5, -1.2)),
+        hydraulics(),
         obj("BoomCylinderBase", id="boomCylBase", position=(0, 0.4, 2.0)),
         cylinder_barrel("BoomCylinder", (0, 0.4, 2.0)),
         boom,
@@ -241,12 +265,32 @@ def excavator():
                                            position=(0, 1.05, 0)), tower] +
                            markers(cockpit=(-0.85, 3.4, 0.9), wheel_view=(-2.2, 1.0, 2.8),
                                    target=(0, 2.5, 0)),
-                           controllers=[comp("VehicleController", pistons=pistons)])
+                           controllers=[
+                               comp("VehicleController", pistons=pistons),
+                               # Joint limits are local Z angles about the rest pose (0).
+                               comp("ExcavatorController", holeArm="boom", smallArm="stick",
+                                    scoop="bucket", tower="tower",
+                                    leftTrack="trackLeftRenderer", rightTrack="trackRightRenderer",
+                                    speedOfExcavator=20, speedOfArm=12, speedOfScoop=40,
+                                    holeArmMinAngle=-40, holeArmMaxAngle=30,
+                                    smallArmMinAngle=-40, smallArmMaxAngle=35,
+                                    scoopMinAngle=-60, scoopMaxAngle=75,
+                                    hydraulicSound="hydraulicSound"),
+                               comp("ScoopController", id="scoopController", scoop="bucketShell",
+                                    excavator="root", ground="bucketSoil",
+                                    groundEffect="dumpDust", scoopDoor="bucketDoor",
+                                    maxAngleToEmptyScoop=40)])
 
 
 def dozer():
     """The "Dozer": tracks, an engine hood, a cab and a blade on two push arms."""
+    # The blade's deformer levels the ground it passes over; its box becomes solid for pushing
+    # when the mission is to knock things down.
+    deformer = obj("Deformer", position=(0, -0.55, 0.25), components=[
+        comp("BoxCollider", size=[3.6, 0.4, 0.6], isTrigger=True),
+        comp("Deformer", _spacing=1.9)])
     blade = obj("Blade", position=(0, 0.9, 2.9), children=[
+        deformer,
         box("BladePlate", (3.6, 1.3, 0.25), YELLOW),
         box("Edge", (3.6, 0.12, 0.35), STEEL, position=(0, -0.65, 0.05)),
         box("ArmL", (0.2, 0.25, 2.0), DARK, position=(-1.2, -0.1, -1.0)),
@@ -261,7 +305,14 @@ def dozer():
                                box("Ripper", (0.3, 1.0, 0.3), DARK, position=(0, 0.8, -2.6)),
                                blade] +
                            markers(cockpit=(0, 3.0, -0.9), wheel_view=(-2.0, 1.0, 2.5),
-                                   target=(0, 2.2, 0)))
+                                   target=(0, 2.2, 0)),
+                           controllers=[comp("DozerDestryer"), track_scroll()])
+
+
+def track_scroll():
+    """Scrolls both tracks' textures as the machine moves, in every mode."""
+    return comp("TracksMachinesController", leftTrack="trackLeftRenderer",
+                rightTrack="trackRightRenderer", isNeedX=False)
 
 
 PREFABS = {"prefabs/lorry.json": lorry, "prefabs/excavator.json": excavator,

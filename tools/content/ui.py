@@ -90,7 +90,8 @@ def lever(name, axis, caption, anchor, position, id=None, size=(86, 260)):
     handle_id = (id or name) + "Handle"
     return obj(name, id=id, components=[
         rect(anchor, position, size), comp("Image", color=[0.1, 0.1, 0.12, 0.45]),
-        comp("Scrollbar", direction="BottomToTop", value=0.5, handleSize=0.3, handle=handle_id,
+        comp("Scrollbar", id=(id or name) + "Bar", direction="BottomToTop", value=0.5,
+             handleSize=0.3, handle=handle_id,
              onPointerDown=[{"target": id or name, "component": "ManipulatorScrollbar",
                              "operation": "OnPointerDown"}],
              onPointerUp=[{"target": id or name, "component": "ManipulatorScrollbar",
