@@ -15,6 +15,8 @@
 #include "framework/screens/ScreenVictory.h"
 #include "ground/GroundComponents.h"
 #include "missions/MissionComponents.h"
+#include "missions/tasks/TaskComponents.h"
+#include "missions/zones/ZoneComponents.h"
 #include "navigation/NavigationComponents.h"
 #include "navigation/ReachComponents.h"
 #include "platform/PlatformComponents.h"
@@ -54,6 +56,8 @@ void registerGameComponents() {
 
     registerNavigationComponents();
     registerMissionComponents();
+    registerTaskComponents();
+    registerZoneComponents();
     registerMenuComponents();
     registerReachComponents();
     registerToolComponents();
