@@ -42,8 +42,8 @@ public:
     virtual SceneObject* resolveObject(const std::string& id) = 0;
     // An id of a component of `type`, or of an object whose first `type` component is meant.
     virtual Component* resolveComponent(const std::string& id, const TypeInfo& type) = 0;
-    // The file of an asset named relative to the assets folder.
-    virtual std::string assetPath(const std::string& relative) = 0;
+    // The file of an asset named relative to the assets folder; nothing for a path outside it.
+    virtual std::optional<std::string> assetPath(const std::string& relative) = 0;
 };
 
 // Maps originals to their copies while a template object is copied.

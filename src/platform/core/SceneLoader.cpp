@@ -248,7 +248,13 @@ SceneObject& SceneLoader::buildPrefab(const Json& entry, Node* parent, const std
         if (!known.count(it.key()))
             fail(file, where, "unknown key \"" + it.key() + "\"");
     }
-    const std::string prefabPath = world_.catalog().resolve(entry["prefab"].get<std::string>());
+    const std::optional<std::string> prefabFileName =
+        world_.catalog().resolve(entry["prefab"].get<std::string>());
+    if (!prefabFileName) {
+        fail(file, where,
+             "\"prefab\": " + entry["prefab"].dump() + " must be a path inside the assets folder");
+    }
+    const std::string& prefabPath = *prefabFileName;
     const Json& prefab = prefabFile(prefabPath, file);
     std::string innerScope = scope;
     if (entry.contains("id")) {
@@ -383,7 +389,7 @@ Component* SceneLoader::resolveComponent(const std::string& id, const TypeInfo& 
     return nullptr;
 }
 
-std::string SceneLoader::assetPath(const std::string& relative) {
+std::optional<std::string> SceneLoader::assetPath(const std::string& relative) {
     return world_.catalog().resolve(relative);
 }
 

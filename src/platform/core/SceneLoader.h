@@ -34,7 +34,7 @@ public:
 
     SceneObject* resolveObject(const std::string& id) override;
     Component* resolveComponent(const std::string& id, const TypeInfo& type) override;
-    std::string assetPath(const std::string& relative) override;
+    std::optional<std::string> assetPath(const std::string& relative) override;
 
 private:
     struct PendingFields {

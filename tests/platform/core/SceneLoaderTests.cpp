@@ -4,6 +4,7 @@
 
 #include "Recorder.h"
 #include "platform/core/ActionList.h"
+#include "platform/core/SceneCatalog.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -89,6 +90,9 @@ TEST_F(SceneLoading, BadFilesFailWholeWithWhatAndWhere) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Clicker", "fields": {"onClick":
             [{"target": "A", "component": "Recorder", "operation": "Ping"}]}}]}]})",
          {"field \"onClick\"", "[0].target"}},
+        {R"({"objects": [{"prefab": "/etc/passwd"}]})", {"bad.json", "inside the assets folder"}},
+        {R"({"objects": [{"name": "A", "children": [{"prefab": "../core/machine.prefab.json"}]}]})",
+         {"\"A\"", "\"../core/machine.prefab.json\"", "inside the assets folder"}},
         {R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
          {"bad.json", "not valid JSON"}},
         {R"({"objects": [{"name": "A", "children": [{"prefab": "huge.prefab.json"}]}]})",
@@ -116,6 +120,30 @@ TEST_F(SceneLoading, BadFilesFailWholeWithWhatAndWhere) {
         EXPECT_NE(w->findObject("Keeper"), nullptr);
     }
     EXPECT_EQ(w->objectCount(), 1u) << "nothing of the failed files is left behind";
+}
+
+TEST(AssetPaths, StayInsideTheAssetsFolder) {
+    struct Case {
+        const char* path;
+        const char* file;  // nullptr: refused
+    };
+    const Case cases[] = {
+        // path,                 file
+        {"prefabs/lorry.json", "/game/assets/prefabs/lorry.json"},
+        {"./prefabs/../x.json", "/game/assets/x.json"},
+        {"/etc/passwd", nullptr},
+        {"../settings.json", nullptr},
+        {"prefabs/../../settings.json", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> file = gw::assetFile("/game/assets", c.path);
+        if (c.file) {
+            EXPECT_EQ(file, std::optional<std::string>(c.file)) << c.path;
+        } else {
+            EXPECT_EQ(file, std::nullopt) << c.path;
+        }
+    }
 }
 
 // {"name": "L0", "children": [{"name": "L1", "children": [...]}]}, `levels` objects deep.
