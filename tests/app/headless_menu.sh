@@ -42,6 +42,8 @@ ln -s loop "$data/loop"
 expect_refusal 1 "assets folder" "$game" --headless --frames 1 --data-dir "$data" --assets "$data/$long"
 expect_refusal 1 "assets folder" "$game" --headless --frames 1 --data-dir "$data" --assets "$data/loop"
 expect_refusal 1 "HOME" env -u HOME -u XDG_DATA_HOME -u GROUNDWORKS_DATA_DIR "$game" --headless --frames 1
+expect_refusal 2 "the level has" "$game" --headless --frames 1 --data-dir "$data" --mission 99999
+expect_refusal 2 "--mission" "$game" --headless --frames 1 --data-dir "$data" --mission 1e20
 
 "$game" --help | grep -q -- '--headless' || fail "help text"
 if [ -n "${BUILD_DIR:-}" ]; then
