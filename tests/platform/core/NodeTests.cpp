@@ -73,6 +73,34 @@ TEST(Node, ReparentKeepsWorldPoseOrLocalPose) {
     expectVec(child.node().position(), {6, 0, 0}, "keep local pose");
 }
 
+glm::vec3 columnLengths(const glm::mat4& m) {
+    return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
+            glm::length(glm::vec3(m[2]))};
+}
+
+// The world scale is what the world matrix holds: an uneven parent scale reaches a rotated
+// child on its other axes.
+TEST(Node, WorldScaleFollowsTheWorldMatrixUnderRotation) {
+    TestWorld w;
+    gw::SceneObject& parent = w.spawn("Parent");
+    parent.node().setLocalScale({1, 2, 1});
+    gw::SceneObject& child = w->createObject("Child", &parent.node());
+    child.node().setLocalEulerAngles({0, 0, 90});
+    expectVec(child.node().lossyScale(), {2, 1, 1}, "rotated 90 degrees about Z");
+    expectVec(child.node().lossyScale(), columnLengths(child.node().localToWorld()),
+              "the world matrix's own scale");
+
+    const glm::mat4 before = child.node().localToWorld();
+    child.node().setParent(nullptr, true);
+    expectVec(columnLengths(child.node().localToWorld()), columnLengths(before),
+              "reparenting keeps the world scale");
+
+    gw::SceneObject& mirrored = w.spawn("Mirrored");
+    mirrored.node().setLocalScale({-1, 1, 1});
+    gw::SceneObject& inside = w->createObject("Inside", &mirrored.node());
+    expectVec(inside.node().lossyScale(), {-1, 1, 1}, "a mirroring parent's sign is kept");
+}
+
 TEST(Node, SiblingOrderAndPathSearch) {
     TestWorld w;
     gw::SceneObject& root = w.spawn("Root");
