@@ -32,14 +32,17 @@ glm::vec3 quatToEuler(const glm::quat& q) {
     const glm::vec3 up = m[1];
     const glm::vec3 fwd = m[2];
     const float sinPitch = std::clamp(-fwd.y, -1.0f, 1.0f);
-    const float pitch = std::asin(sinPitch);
+    float pitch;
     float yaw;
     float roll;
     if (std::abs(sinPitch) < 0.99999f) {
+        pitch = std::asin(sinPitch);
         yaw = std::atan2(fwd.x, fwd.z);
         roll = std::atan2(right.y, up.y);
     } else {
-        // Looking straight up or down: yaw and roll share one axis, keep it all in yaw.
+        // Looking straight up or down: yaw and roll share one axis, keep it all in yaw. The
+        // pitch is exactly a right angle; asin of the rounded sine would be off by 0.02 degrees.
+        pitch = std::copysign(glm::half_pi<float>(), sinPitch);
         yaw = std::atan2(-right.z, right.x);
         roll = 0.0f;
     }
