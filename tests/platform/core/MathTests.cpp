@@ -41,6 +41,14 @@ TEST(Euler, ReadsBackEachComponentInZeroTo360) {
     }
 }
 
+TEST(Euler, PitchReadsBackExactlyJustShortOfARightAngle) {
+    // A part easing towards or away from a right angle reads where it is, or it never moves on.
+    for (const float pitch : {89.7f, 89.8f, 89.95f, 89.99f, -89.9f}) {
+        const glm::vec3 read = gw::quatToEuler(gw::eulerToQuat({pitch, 0, 180}));
+        EXPECT_NEAR(read.x, pitch < 0 ? pitch + 360 : pitch, 1e-3f) << "pitch " << pitch;
+    }
+}
+
 TEST(Euler, AppliesRollThenPitchThenYaw) {
     // Yaw 90 turns forward to +X; a positive pitch turns forward downward.
     EXPECT_TRUE(near(gw::eulerToQuat({0, 90, 0}) * gw::axes::forward, {1, 0, 0}, 1e-5f))
