@@ -6,6 +6,8 @@
 #include "framework/FrameworkComponents.h"
 #include "ground/GroundComponents.h"
 #include "missions/MissionComponents.h"
+#include "missions/tasks/TaskComponents.h"
+#include "missions/zones/ZoneComponents.h"
 #include "navigation/NavigationComponents.h"
 #include "platform/PlatformComponents.h"
 #include "services/ServiceComponents.h"
@@ -20,8 +22,10 @@ void registerGameComponents() {
     registerFrameworkComponents();
     registerVehicleComponents();
     registerMissionComponents();
-    registerGroundComponents();
     registerNavigationComponents();
     registerCameraComponents();
+    registerGroundComponents();
+    registerTaskComponents();
+    registerZoneComponents();
     registerToolComponents();
 }

@@ -3,7 +3,8 @@
 
 The allowed arrows live in docs/architecture.md, in the fenced block marked `include-rules`,
 so the document and the code cannot drift apart. Every line there names a folder, its layer and
-the folders it may include besides itself. On top of the table, the layers themselves hold:
+the folders it may include besides itself; folders joined by commas are one unit (they may include
+each other, as a task kind and the zones that complete it do). On top of the table, the layers themselves hold:
 the engine never includes render, game or app code; render never includes game or app code;
 game code never includes render or app code; and the game folders' arrows form no cycle.
 
@@ -48,10 +49,13 @@ def read_rules(root):
         if len(words) < 2 or words[1] not in LAYER_MAY_INCLUDE:
             raise RulesError(f"{DOC}:{number}: expected 'folder layer [folders it may include]'"
                              f" with a layer of {', '.join(LAYER_MAY_INCLUDE)}")
-        folder, layer, targets = words[0], words[1], words[2:]
-        if folder in rules:
-            raise RulesError(f"{DOC}:{number}: {folder} is listed twice")
-        rules[folder] = (layer, set(targets), number)
+        unit, layer, targets = words[0].split(","), words[1], words[2:]
+        for folder in unit:
+            if folder in rules:
+                raise RulesError(f"{DOC}:{number}: {folder} is listed twice")
+            rules[folder] = (layer, set(targets), number)
+        for folder in unit:
+            rules[folder][1].update(f for f in unit if f != folder)
     for folder, (layer, targets, number) in rules.items():
         for target in targets:
             if target not in rules:
@@ -60,14 +64,25 @@ def read_rules(root):
             if rules[target][0] not in LAYER_MAY_INCLUDE[layer]:
                 raise RulesError(f"{DOC}:{number}: {folder} ({layer}) may never include "
                                  f"{target} ({rules[target][0]})")
-    cycle = find_cycle({f: t for f, (layer, t, _) in rules.items() if layer == "game"})
+    cycle = find_cycle({f: t for f, (layer, t, n) in rules.items()
+                        if layer == "game"}, units=unit_lines(rules))
     if cycle:
         raise RulesError(f"{DOC}: the game folders' arrows form a cycle: {' -> '.join(cycle)}")
     return rules
 
 
-def find_cycle(arrows):
+def unit_lines(rules):
+    """Folders that share one rules line, which may include each other."""
+    by_line = {}
+    for folder, (_, _, number) in rules.items():
+        by_line.setdefault(number, set()).add(folder)
+    return {folder: by_line[number] for folder, (_, _, number) in rules.items()}
+
+
+def find_cycle(arrows, units=None):
     """A list of folders that leads back to its first one, or None."""
+    units = units or {}
+    arrows = {f: {t for t in targets if t not in units.get(f, ())} for f, targets in arrows.items()}
     state = {}
 
     def visit(folder, path):

@@ -13,6 +13,13 @@
 #include "vehicles/VehicleControl.h"
 #include "vehicles/cylinders/MoveCarHydroMech.h"
 #include "vehicles/cylinders/RotateCarHydroMech.h"
+#include "vehicles/machines/ExcavatorController.h"
+#include "vehicles/machines/ExcavatorQuarryController.h"
+#include "vehicles/machines/FrontalLoaderControl.h"
+#include "vehicles/machines/KDMScoopControl.h"
+#include "vehicles/machines/TracksMachinesController.h"
+#include "vehicles/machines/TruckBigContainerController.h"
+#include "vehicles/machines/TruckChangeRegimeButton.h"
 #include "vehicles/parts/ManipulatorScrollbar.h"
 #include "vehicles/parts/OnTuch.h"
 #include "vehicles/parts/ParticlesOn.h"
@@ -30,8 +37,15 @@ void registerVehicleComponents() {
     r.add<OnTuch>("OnTuch");
     r.add<ParticlesOn>("ParticlesOn");
     r.add<ManipulatorScrollbar>("ManipulatorScrollbar");
-    r.add<MoveCarHydroMech>("MoveCarHydroMech");
-    r.add<RotateCarHydroMech>("RotateCarHydroMech");
+    r.add<Construction::MoveCarHydroMech>("MoveCarHydroMech");
+    r.add<Construction::RotateCarHydroMech>("RotateCarHydroMech");
+    r.add<ExcavatorController>("ExcavatorController");
+    r.add<ExcavatorQuarryController>("ExcavatorQuarryController");
+    r.add<TracksMachinesController>("TracksMachinesController");
+    r.add<KDMScoopControl>("KDMScoopControl");
+    r.add<Construction::FrontalLoaderControl>("FrontalLoaderControl");
+    r.add<TruckBigContainerController>("TruckBigContainerController");
+    r.add<TruckChangeRegimeButton>("TruckChangeRegimeButton");
 
     // Never under pause or briefing.
     gw::VehiclePhysics::setControlCheck([](gw::World&) {

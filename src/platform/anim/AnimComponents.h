@@ -4,7 +4,7 @@
 
 namespace gw {
 
-// Adds the value animator to the component registry.
+// Adds ValueAnimator to the component registry.
 void registerAnimComponents();
 
 }  // namespace gw
