@@ -12,6 +12,7 @@
 #include "ground/FreeContentReceiver.h"
 #include "ground/FrontalLoaderScoop.h"
 #include "ground/GroundSmooth.h"
+#include "ground/KDMScoopTrigger.h"
 #include "ground/PartOfContent.h"
 #include "ground/Scoop.h"
 #include "ground/ScoopControl.h"
@@ -41,4 +42,5 @@ void registerGroundComponents() {
     r.add<ScoopTrigger>("ScoopTrigger");
     r.add<GroundSmooth>("GroundSmooth");
     r.add<DozerDestryer>("DozerDestryer");
+    r.add<KDMScoopTrigger>("KDMScoopTrigger");
 }
