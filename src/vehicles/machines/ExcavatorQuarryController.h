@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
+#include "framework/screens/CarType.h"
 #include "framework/screens/GUIController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Scrollbar.h"
-#include "vehicles/CarType.h"
 #include "vehicles/VehicleControl.h"
 
 // The quarry excavator: a telescopic stick that slides along its local Y and a bucket that
