@@ -72,6 +72,10 @@ LEVERS = {
     "excavator": [("ExcavatorController", "holeArmControls", "excavatorWorkBoomBar"),
                   ("ExcavatorController", "smallArmControls", "excavatorWorkStickBar"),
                   ("ExcavatorController", "scoopControls", "excavatorWorkBucketBar")],
+    "excavatorQuarry": [("ExcavatorQuarryController", "smallArmControls", "quarryWorkStickBar"),
+                        ("ExcavatorQuarryController", "scoopControls", "quarryWorkBucketBar")],
+    "truckBig": [("TruckBigContainerController", "ContainerControls", "truckBigWorkBodyBar")],
+    "belaz": [("TruckBigContainerController", "ContainerControls", "belazWorkBodyBar")],
 }
 
 
