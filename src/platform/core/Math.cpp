@@ -32,17 +32,16 @@ glm::vec3 quatToEuler(const glm::quat& q) {
     const glm::vec3 up = m[1];
     const glm::vec3 fwd = m[2];
     const float sinPitch = std::clamp(-fwd.y, -1.0f, 1.0f);
-    float pitch;
+    // Not asin: near a right angle the sine has rounded to 0.99999994 and asin is off by 0.02
+    // degrees, while the small horizontal part of forward still holds the angle exactly.
+    const float pitch = std::atan2(-fwd.y, std::hypot(fwd.x, fwd.z));
     float yaw;
     float roll;
     if (std::abs(sinPitch) < 0.99999f) {
-        pitch = std::asin(sinPitch);
         yaw = std::atan2(fwd.x, fwd.z);
         roll = std::atan2(right.y, up.y);
     } else {
-        // Looking straight up or down: yaw and roll share one axis, keep it all in yaw. The
-        // pitch is exactly a right angle; asin of the rounded sine would be off by 0.02 degrees.
-        pitch = std::copysign(glm::half_pi<float>(), sinPitch);
+        // Looking straight up or down: yaw and roll share one axis, keep it all in yaw.
         yaw = std::atan2(-right.z, right.x);
         roll = 0.0f;
     }

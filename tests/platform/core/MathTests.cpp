@@ -31,6 +31,9 @@ TEST(Euler, ReadsBackEachComponentInZeroTo360) {
         {{-90, 316, -50}, {270, 266, 0}},
         {{90, 40, 0}, {90, 40, 0}},
         {{-90, 0, 0}, {270, 0, 0}},
+        // Just short of it: the pitch is still read to the thousandth.
+        {{89.9f, 0, 180}, {89.9f, 180, 0}},
+        {{-89.95f, 10, 0}, {270.05f, 10, 0}},
     };
     for (const EulerCase& c : cases) {
         const glm::quat q = gw::eulerToQuat(c.set);
