@@ -32,9 +32,9 @@ glm::vec3 quatToEuler(const glm::quat& q) {
     const glm::vec3 up = m[1];
     const glm::vec3 fwd = m[2];
     const float sinPitch = std::clamp(-fwd.y, -1.0f, 1.0f);
-    // Not asin: near a right angle the sine has rounded to 0.99999994 and asin is off by 0.02
-    // degrees, while the small horizontal part of forward still holds the angle exactly.
-    const float pitch = std::atan2(-fwd.y, std::hypot(fwd.x, fwd.z));
+    // From the forward axis's rise over its run, not asin of the rise: asin loses a hundredth of a
+    // degree near a right angle, and snapping to one there would freeze a part easing past it.
+    const float pitch = std::atan2(sinPitch, std::hypot(fwd.x, fwd.z));
     float yaw;
     float roll;
     if (std::abs(sinPitch) < 0.99999f) {

@@ -3,6 +3,7 @@
 #include "platform/ui/UIComponents.h"
 
 #include "platform/core/Reflection.h"
+#include "platform/ui/AxisLever.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -32,6 +33,7 @@ void registerUIComponents() {
     r.add<TouchArea>("TouchArea");
     r.add<EventSystem>("EventSystem");
     r.add<KeyShortcut>("KeyShortcut");
+    r.add<AxisLever>("AxisLever");
 }
 
 }  // namespace gw

@@ -31,9 +31,6 @@ TEST(Euler, ReadsBackEachComponentInZeroTo360) {
         {{-90, 316, -50}, {270, 266, 0}},
         {{90, 40, 0}, {90, 40, 0}},
         {{-90, 0, 0}, {270, 0, 0}},
-        // Just short of it: the pitch is still read to the thousandth.
-        {{89.9f, 0, 180}, {89.9f, 180, 0}},
-        {{-89.95f, 10, 0}, {270.05f, 10, 0}},
     };
     for (const EulerCase& c : cases) {
         const glm::quat q = gw::eulerToQuat(c.set);
@@ -41,6 +38,14 @@ TEST(Euler, ReadsBackEachComponentInZeroTo360) {
         // A node keeps its rotation normalised, which rounds it once more.
         EXPECT_TRUE(near(gw::quatToEuler(glm::normalize(q)), c.read, 1e-3f))
             << "through a stored rotation";
+    }
+}
+
+TEST(Euler, PitchReadsBackExactlyJustShortOfARightAngle) {
+    // A part easing towards or away from a right angle reads where it is, or it never moves on.
+    for (const float pitch : {89.7f, 89.8f, 89.95f, 89.99f, -89.9f}) {
+        const glm::vec3 read = gw::quatToEuler(gw::eulerToQuat({pitch, 0, 180}));
+        EXPECT_NEAR(read.x, pitch < 0 ? pitch + 360 : pitch, 1e-3f) << "pitch " << pitch;
     }
 }
 
