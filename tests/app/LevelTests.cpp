@@ -47,7 +47,7 @@ protected:
 
     // Input given between frames counts in the next one, as events do.
     void frame() {
-        input->update();
+        input->update(gw::test::TestWorld::frameSeconds);
         w.frame();
         input->beginFrame();
     }
