@@ -19,6 +19,7 @@
 #include "platform/PlatformComponents.h"
 #include "platform/core/Reflection.h"
 #include "platform/vehicle/VehiclePhysics.h"
+#include "services/ServiceComponents.h"
 #include "tools/ToolComponents.h"
 #include "vehicles/DefaultGear.h"
 #include "vehicles/InputController.h"
@@ -56,6 +57,7 @@ void registerGameComponents() {
     registerReachComponents();
     registerToolComponents();
     registerCameraComponents();
+    registerServiceComponents();
 
     // Vehicles take control only while a control screen is up (never under pause or briefing).
     gw::VehiclePhysics::setControlCheck([](gw::World&) {

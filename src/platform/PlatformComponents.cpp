@@ -7,6 +7,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/services/LocalAdPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -36,6 +37,7 @@ void registerPlatformComponents() {
     r.add<TouchArea>("TouchArea");
     r.add<EventSystem>("EventSystem");
     r.add<KeyShortcut>("KeyShortcut");
+    r.add<LocalAdPanel>("LocalAdPanel");
     registerInputAudioComponents();
     registerPhysicsComponents();
     registerRenderComponents();

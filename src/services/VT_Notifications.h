@@ -5,19 +5,16 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/services/LocalNotification.h"
 
-// The local reminder. Sending records the request in `notification`; handing it to the
-// device's notification facility comes with that facility.
+// The local reminder: lives from the first scene on and hands its record to the device's
+// local-notification facility. A later copy destroys itself.
 class VT_Notifications : public gw::Component {
 public:
     using Base = gw::Component;
     static void describe(gw::TypeBuilder<VT_Notifications>& t);
 
-    struct Notification {
-        std::string title;
-        std::string message;
-        int delay = 0;  // in the record's time unit
-    };
+    using Notification = gw::LocalNotification;
 
     // The first live reminder component; empty when none exists.
     static gw::Ref<VT_Notifications> instance;
@@ -25,6 +22,7 @@ public:
     Notification notification;
 
     void SendNotification(const std::string& title, const std::string& message, int delay);
+    void SendNotification();
 
 protected:
     void onCreate() override;

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/Settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 
 namespace gw {
@@ -175,36 +173,9 @@ void Settings::write() const {
     }
     const std::string text = nlohmann::json{{"values", values}}.dump(2) + "\n";
 
-    std::error_code ec;
-    const fs::path target(path_);
-    if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
-    const std::string temporary = path_ + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        logError("Cannot write settings file ", temporary);
-        return;
-    }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0)
-            break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool ok = written == text.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || std::rename(temporary.c_str(), path_.c_str()) != 0) {
-        logError("Cannot write settings file ", path_);
-        return;
-    }
-    // Make the rename itself durable.
-    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    std::string error;
+    if (!writeFileAtomically(path_, text, error))
+        logError("Cannot write settings file ", path_, ": ", error);
 }
 
 }  // namespace gw

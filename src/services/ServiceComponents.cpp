@@ -1,0 +1,17 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "services/ServiceComponents.h"
+
+#include "platform/core/Reflection.h"
+#include "services/CrossPromoBanner.h"
+#include "services/URLButton.h"
+#include "services/VTAdsManager.h"
+#include "services/VTSocialButtons.h"
+
+void registerServiceComponents() {
+    auto& r = gw::ComponentRegistry::global();
+    r.add<CrossPromoBanner>("CrossPromoBanner");
+    r.add<URLButton>("URLButton");
+    r.add<VTAdsManager>("VTAdsManager");
+    r.add<VT::Utilites::VTSocialButtons>("VTSocialButtons");
+}
