@@ -16,9 +16,11 @@
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/services/LocalAdsProvider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIRect.h"
 #include "platform/vehicle/VehiclePhysics.h"
+#include "services/VTAdsManager.h"
 #include "vehicles/PlayerController.h"
 
 using namespace Construction;
@@ -34,6 +36,18 @@ gw::Button* firstButtonUnder(gw::SceneObject& root) {
     return nullptr;
 }
 
+// The close button of an ad that covers the game, null when none does.
+gw::Button* shownAdCloseButton(gw::World& world) {
+    VTAdsManager* manager = VTAdsManager::Instance.get();
+    if (manager && &manager->world() == &world && manager->adCanvasGO &&
+        manager->adCanvasGO->activeInHierarchy() && manager->fakeAdevertButton)
+        return manager->fakeAdevertButton.get();
+    auto* provider = dynamic_cast<gw::LocalAdsProvider*>(world.service<gw::AdsProvider>());
+    gw::SceneObject* panel = provider ? provider->shownAd() : nullptr;
+    gw::Node* close = panel ? panel->node().find("CloseButton") : nullptr;
+    return close ? close->object().getComponent<gw::Button>() : nullptr;
+}
+
 const char* const axesUsed[] = {"Vertical", "Horizontal", "ExcavatorMovingVertical",
                                 "ExcavatorMovingHorizontal"};
 }  // namespace
@@ -44,6 +58,12 @@ Autopilot::State Autopilot::update() {
     if (!gui || !missions) {
         failure_ = "the level has no screen switcher or mission controller";
         return State::Failed;
+    }
+    if (gw::Button* close = shownAdCloseButton(world_)) {
+        releaseControls();
+        if (!liftFinger())
+            press(*close);
+        return State::Running;
     }
     MultiMission* mission = missions->currentMission.get();
     Task* task = mission ? mission->currentTask.get() : nullptr;
@@ -77,28 +97,36 @@ Autopilot::State Autopilot::update() {
 }
 
 void Autopilot::tapButtonOnActiveScreen() {
-    auto* input = world_.service<gw::InputSystem>();
     auto* gui = registered<GUIController>();
     Screen* screen = gui ? gui->activeScreen.get() : nullptr;
-    if (!input || !screen)
+    if (!screen || liftFinger())
         return;
-    gw::PointerState& pointer = input->pointer();
-    if (tapPhase_ == 1) {
-        pointer.touchUp(fingerId, lastTap_);
-        tapPhase_ = 0;
-        return;
-    }
     for (const gw::Ref<gw::SceneObject>& canvas : screen->canvases) {
         gw::Button* button = canvas ? firstButtonUnder(*canvas) : nullptr;
-        gw::UIRect* rect = button ? button->object().getComponent<gw::UIRect>() : nullptr;
-        if (!rect)
-            continue;
-        const gw::Rect r = rect->screenRect();
-        lastTap_ = (r.min + r.max) * 0.5f;
-        pointer.touchDown(fingerId, lastTap_);
-        tapPhase_ = 1;
-        return;
+        if (button && press(*button))
+            return;
     }
+}
+
+bool Autopilot::liftFinger() {
+    auto* input = world_.service<gw::InputSystem>();
+    if (!input || tapPhase_ != 1)
+        return false;
+    input->pointer().touchUp(fingerId, lastTap_);
+    tapPhase_ = 0;
+    return true;
+}
+
+bool Autopilot::press(gw::Button& button) {
+    auto* input = world_.service<gw::InputSystem>();
+    gw::UIRect* rect = button.object().getComponent<gw::UIRect>();
+    if (!input || !rect)
+        return false;
+    const gw::Rect r = rect->screenRect();
+    lastTap_ = (r.min + r.max) * 0.5f;
+    input->pointer().touchDown(fingerId, lastTap_);
+    tapPhase_ = 1;
+    return true;
 }
 
 void Autopilot::driveReachTask(const Task& task) {

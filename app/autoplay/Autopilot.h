@@ -10,6 +10,7 @@
 #include "platform/core/Ref.h"
 
 namespace gw {
+class Button;
 class SceneObject;
 class World;
 }  // namespace gw
@@ -19,7 +20,8 @@ class Task;
 }
 
 // Plays the running mission to victory through the player's own inputs: it reads the current
-// task, steers the vehicle with the virtual axes and taps on-screen buttons with the pointer.
+// task, steers the vehicle with the virtual axes and taps on-screen buttons with the pointer;
+// an ad that covers the game is closed with its close button first.
 class Autopilot {
 public:
     enum class State { Running, Won, Failed };
@@ -32,6 +34,9 @@ public:
 
 private:
     void tapButtonOnActiveScreen();
+    // A tap is a press in one frame and the lift in the next.
+    bool press(gw::Button& button);
+    bool liftFinger();
     void driveReachTask(const Construction::Task& task);
     void releaseControls();
     void reportDone(const Construction::Task& task);
