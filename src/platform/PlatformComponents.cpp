@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PlatformComponents.h"
 
+#include "platform/anim/ValueAnimator.h"
 #include "platform/audio/InputAudioComponents.h"
 #include "platform/camera/CameraFacilities.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/PhysicsComponents.h"
-#include "platform/render/RenderComponents.h"
+#include "platform/scene/SceneComponents.h"
 #include "platform/services/LocalAdPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -40,8 +41,9 @@ void registerPlatformComponents() {
     r.add<LocalAdPanel>("LocalAdPanel");
     registerInputAudioComponents();
     registerPhysicsComponents();
-    registerRenderComponents();
+    registerSceneComponents();
     registerCameraFacilities();
+    r.add<ValueAnimator>("ValueAnimator");
 }
 
 }  // namespace gw
