@@ -9,8 +9,11 @@
 #include "GameComponents.h"
 #include "navigation/Path.h"
 #include "navigation/WayPoint.h"
+#include "platform/core/Application.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/LineRenderer.h"
 #include "support/TestWorld.h"
+#include "tools/TestStuff.h"
 #include "tools/authoring/AuthoringOperations.h"
 
 namespace {
@@ -70,6 +73,8 @@ TEST(Authoring, AFailedOperationLeavesTheFileUntouchedAndSaysWhy) {
          "Unnumbered/Start: the name has no digits"},
         {"SortAndAddCheckPointsInChildren", "Nowhere", "no object \"Nowhere\""},
         {"Explode", "Route", "no authoring operation \"Explode\""},
+        {"ParseNodes", "BrokenWires", "Cable needs two objects below it"},
+        {"ParseNodes", "Route", "Route has no LineDrawingsControl"},
     };
     for (const Case& c : cases) {
         const fs::path scene = copyOf(fixtures / "route.scene.json");
@@ -112,6 +117,45 @@ TEST(Authoring, CheckPointsBuiltOnTheShippedLevelLoadAsARouteOfTriggerSpheres) {
         EXPECT_TRUE(sphere->isTrigger());
         EXPECT_FLOAT_EQ(sphere->radius(), 20.0f);
     }
+}
+
+TEST(Authoring, ParsedLinesFollowTheirAnchorsEveryFrame) {
+    const fs::path scene = copyOf(fixtures / "route.scene.json");
+    ASSERT_TRUE(authorSceneFile("ParseNodes", scene.string(), "Wires").ok);
+    registerGameComponents();
+    gw::test::TestWorld w;
+    w.load(readText(scene), scene.string());
+    gw::SceneObject* end = w->findObject("End");
+    ASSERT_NE(end, nullptr);
+    end->node().setPosition({7.0f, 8.0f, 9.0f});
+    w.frame();
+    const auto* line = w->findObject("Plane A")->getComponent<gw::LineRenderer>();
+    EXPECT_EQ(line->position(0), glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(line->position(1), glm::vec3(7.0f, 8.0f, 9.0f));
+    const auto* other = w->findObject("Other")->getComponent<gw::LineRenderer>();
+    EXPECT_EQ(other->position(1), glm::vec3(0.0f, 0.0f, 1.0f)) << "a node not named so is left";
+}
+
+TEST(TestStuffPanel, SetsTheGameSpeedAndIsGoneInReleaseBuilds) {
+    registerGameComponents();
+    const bool development = gw::Application::isDevelopmentBuild();
+    for (bool releaseBuild : {false, true}) {
+        gw::Application::setDevelopmentBuild(!releaseBuild);
+        gw::test::TestWorld w;
+        auto& panel = w.spawn("TestStuff").addComponent<TestStuff>();
+        w.frame();
+        EXPECT_EQ(panel.object().activeSelf(), !releaseBuild);
+        struct Case {
+            void (TestStuff::*set)();
+            float scale;
+        };
+        for (Case c : {Case{&TestStuff::TimeSet05, 0.5f}, Case{&TestStuff::TimeSet2, 2.0f},
+                       Case{&TestStuff::TimeSet4, 4.0f}, Case{&TestStuff::TimeSet1, 1.0f}}) {
+            (panel.*c.set)();
+            EXPECT_EQ(w->time().timeScale, c.scale);
+        }
+    }
+    gw::Application::setDevelopmentBuild(development);
 }
 
 }  // namespace

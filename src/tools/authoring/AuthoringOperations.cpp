@@ -4,14 +4,16 @@
 
 #include <array>
 
+#include "tools/authoring/ParseLineNodes.h"
 #include "tools/authoring/SortChildesInParent.h"
 
 namespace {
-constexpr std::array<std::string_view, 4> kOperations{
+constexpr std::array<std::string_view, 5> kOperations{
     "SortAndAddCheckPointsInChildren",
     "ReverseChildes",
     "RanameAndRemoveTrashFromCheckpoints",
     "SortObjects",
+    "ParseNodes",
 };
 }  // namespace
 
@@ -30,6 +32,8 @@ gw::LoadResult runAuthoringOperation(std::string_view operation, SceneDocument& 
         return sorter.RanameAndRemoveTrashFromCheckpoints();
     if (operation == "SortObjects")
         return sorter.SortObjects();
+    if (operation == "ParseNodes")
+        return ParseNodes(document, object);
     return gw::LoadResult::failure("no authoring operation \"" + std::string(operation) + "\"");
 }
 
