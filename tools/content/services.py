@@ -41,7 +41,7 @@ def cross_promo_banner():
         comp("Canvas", enabled=False, referenceResolution=[1280, 720], matchWidthOrHeight=1,
              sortOrder=BANNER_CANVAS_SORT)], children=[
         obj("CrossPromoBanner", id="crossPromoImage", components=[
-            ui.rect("bottom-right", (-30, -30), (360, 120)),
+            ui.rect("bottom-right", (-30, -110), (360, 120)),
             comp("Image", color=[1, 1, 1, 1]),
             comp("Button", onClick=[action("crossPromoImage", "CrossPromoBanner", "BtnBanner")]),
             comp("CrossPromoBanner", showOnStart=True, delay=0, removeThisApp=True,

@@ -3,6 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "platform/core/Log.h"
 #include "platform/services/ApplicationIdentifier.h"
 #include "platform/services/UrlOpener.h"
@@ -60,6 +66,32 @@ TEST_F(UrlOpenerTest, OtherSchemesAndAddressesWithControlCharactersAreNeverStart
     }
     EXPECT_TRUE(started.empty());
     EXPECT_TRUE(log.contains(gw::LogLevel::Warning, "only http, https and store links"));
+}
+
+TEST(UrlOpenerDesktop, StartsXdgOpenFromThePathWithTheAddressAsItsOnlyArgument) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("gw-xdg-open-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path seen = dir / "seen.txt";
+    {
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"" << seen.string() << ".tmp\"\nmv \""
+               << seen.string() << ".tmp\" \"" << seen.string() << "\"\n";
+    }
+    std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+    const bool started = gw::UrlOpener::open("market://details?id=com.groundworks.construction");
+    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(started);
+    for (int i = 0; i < 500 && !std::filesystem::exists(seen); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(seen);
+    std::string args;
+    std::getline(in, args);
+    EXPECT_EQ(args,
+              "1|https://play.google.com/store/apps/details?id=com.groundworks.construction|");
 }
 
 TEST(ApplicationIdentifier, AcceptsStoreIdentifiersOnly) {
