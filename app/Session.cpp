@@ -13,6 +13,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/services/LocalAdsProvider.h"
 #include "platform/services/ReminderScheduler.h"
+#include "platform/services/ScreenCapture.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/services/WebDownloader.h"
 #include "platform/ui/Display.h"
@@ -32,6 +33,7 @@ void installServices(gw::World& world, const std::string& assets, const std::str
     world.setService(std::make_shared<gw::WebDownloader>());
     world.setService<gw::AdsProvider>(std::make_shared<gw::LocalAdsProvider>(world, settings->ads));
     world.setService(std::make_shared<gw::ReminderScheduler>(data + "/reminders.json"));
+    world.setService(std::make_shared<gw::ScreenCapture>(data));
 }
 }  // namespace
 

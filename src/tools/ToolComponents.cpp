@@ -5,6 +5,7 @@
 #include "platform/core/Reflection.h"
 #include "tools/KostilBody.h"
 #include "tools/LineDrawingsControl.h"
+#include "tools/Screenshoter.h"
 #include "tools/TestStuff.h"
 #include "tools/Train.h"
 
@@ -13,5 +14,6 @@ void registerToolComponents() {
     r.add<KostilBody>("KostilBody");
     r.add<Train>("Train");
     r.add<LineDrawingsControl>("LineDrawingsControl");
+    r.add<Screenshoter>("Screenshoter");
     r.add<TestStuff>("TestStuff");
 }

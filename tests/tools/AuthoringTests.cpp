@@ -12,7 +12,9 @@
 #include "platform/core/Application.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/LineRenderer.h"
+#include "platform/services/ScreenCapture.h"
 #include "support/TestWorld.h"
+#include "tools/Screenshoter.h"
 #include "tools/TestStuff.h"
 #include "tools/authoring/AuthoringOperations.h"
 
@@ -156,6 +158,41 @@ TEST(TestStuffPanel, SetsTheGameSpeedAndIsGoneInReleaseBuilds) {
         }
     }
     gw::Application::setDevelopmentBuild(development);
+}
+
+TEST(ScreenshoterTool, AsksForACaptureInTheUsersDataFolderNamedByItsFields) {
+    registerGameComponents();
+    gw::test::TestWorld w;
+    auto& tool = w.spawn("Screenshoter").addComponent<Screenshoter>();
+    gw::LogCapture log;
+    tool.Screenshot();
+    EXPECT_TRUE(log.contains(gw::LogLevel::Warning, "no screen to capture"));
+
+    const fs::path data = fs::path(w.settingsPath()).parent_path();
+    auto capture = std::make_shared<gw::ScreenCapture>(data.string());
+    w->setService(capture);
+    struct Case {
+        Screenshoter::FormatImage format;
+        int superSize;
+        const char* file;
+        int expectedSize;
+    };
+    const Case cases[] = {
+        {Screenshoter::FormatImage::png, 1, "Screenshot.png", 1},
+        {Screenshoter::FormatImage::jpeg, 2, "Screenshot.jpeg", 2},
+        {Screenshoter::FormatImage::bmp, 0, "Screenshot.bmp", 1},
+    };
+    for (const Case& c : cases) {
+        tool.Format = c.format;
+        tool.SuperSize = c.superSize;
+        tool.Screenshot();
+        const auto request = capture->take();
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->path, (data / "Screenshots" / c.file).string());
+        EXPECT_EQ(request->superSize, c.expectedSize);
+    }
+    EXPECT_TRUE(fs::is_directory(data / "Screenshots"));
+    EXPECT_TRUE(log.contains(gw::LogLevel::Info, data.string())) << "the data folder is logged";
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ InputBindings InputBindings::defaults() {
         Button{"View", {SDL_SCANCODE_V}, {SDL_CONTROLLER_BUTTON_BACK}},
         Button{
             "Confirm", {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}, {SDL_CONTROLLER_BUTTON_GUIDE}},
+        Button{"Screenshot", {SDL_SCANCODE_F12}, {}},
     };
     return bindings;
 }

@@ -52,12 +52,13 @@ TEST_F(DesktopNotification, ShowsTitleAndMessageThroughNotify) {
 
 TEST_F(DesktopNotification, AReminderDueWhileTheGameRunsIsShownWhenDue) {
     gw::ReminderScheduler reminders(freshReminderPath("running"));
-    reminders.schedule(reminderIn(1, "Running", "due in a second"));
+    // Due times count whole seconds: two of them are more than one away.
+    reminders.schedule(reminderIn(2, "Running", "due in two seconds"));
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(bus.calls().empty()) << "not before it is due";
-    ASSERT_TRUE(bus.waitForCalls(1, 4s));
+    ASSERT_TRUE(bus.waitForCalls(1, 5s));
     EXPECT_EQ(bus.calls()[0].summary, "Running");
-    EXPECT_EQ(bus.calls()[0].body, "due in a second");
+    EXPECT_EQ(bus.calls()[0].body, "due in two seconds");
     // The service records the call before it answers; the reminder goes after the answer.
     for (int i = 0; i < 200 && reminders.scheduled(); ++i)
         std::this_thread::sleep_for(10ms);
@@ -68,9 +69,9 @@ TEST_F(DesktopNotification, AReminderThatFellDueWhileTheGameWasClosedIsShownOnTh
     const std::string path = freshReminderPath("restart");
     {
         gw::ReminderScheduler firstRun(path);
-        firstRun.schedule(reminderIn(1, "Restart", "fell due meanwhile"));
+        firstRun.schedule(reminderIn(2, "Restart", "fell due meanwhile"));
     }
-    std::this_thread::sleep_for(1500ms);
+    std::this_thread::sleep_for(2500ms);
     EXPECT_TRUE(bus.calls().empty()) << "nothing shows it while the game is closed";
     gw::ReminderScheduler nextRun(path);
     ASSERT_TRUE(bus.waitForCalls(1, 3s));
