@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/autoplay/DigAndLoad.h"
 #include "app/autoplay/DriveToPoint.h"
 #include "platform/core/Ref.h"
 
@@ -34,15 +35,20 @@ public:
 
 private:
     void tapButtonOnActiveScreen();
-    // A tap is a press in one frame and the lift in the next.
-    bool press(gw::Button& button);
-    bool liftFinger();
+    // Taps the button over two frames (finger down, then up); false while it has none to tap.
+    bool tap(gw::Button* button);
+    // The active control screen's button that the named input button also presses.
+    gw::Button* buttonForKey(const char* inputButton) const;
+    // True once the player's vehicle shows its work screen; taps the mode button till then.
+    bool inWorkMode();
     void driveReachTask(const Construction::Task& task);
+    void workFillTask();
     void releaseControls();
     void reportDone(const Construction::Task& task);
 
     gw::World& world_;
     DriveToPoint driver_;
+    DigAndLoad digger_;
     std::string failure_;
     gw::Ref<Construction::Task> lastTask_;
     int tapPhase_ = 0;  // 0 idle, 1 finger down since the last frame

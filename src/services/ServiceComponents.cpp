@@ -7,6 +7,7 @@
 #include "services/URLButton.h"
 #include "services/VTAdsManager.h"
 #include "services/VTSocialButtons.h"
+#include "services/VT_Notifications.h"
 
 void registerServiceComponents() {
     auto& r = gw::ComponentRegistry::global();
@@ -14,4 +15,5 @@ void registerServiceComponents() {
     r.add<URLButton>("URLButton");
     r.add<VTAdsManager>("VTAdsManager");
     r.add<VT::Utilites::VTSocialButtons>("VTSocialButtons");
+    r.add<VT_Notifications>("VT_Notifications");
 }

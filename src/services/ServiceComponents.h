@@ -2,5 +2,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Adds the publisher services' components to the component registry.
+// Adds the publisher services' component classes to the component registry.
 void registerServiceComponents();

@@ -9,7 +9,7 @@
 #include "platform/ui/EventSystem.h"
 #include "services/AdsSdkKey.h"
 
-gw::Ref<VTAdsManager> VTAdsManager::Instance;
+gw::WorldInstance<VTAdsManager> VTAdsManager::Instance;
 AdEvent VTAdsManager::IncentivizedComplited;
 AdEvent VTAdsManager::IncentivizedIncomplited;
 AdEvent VTAdsManager::InterstitialCompleted;
@@ -42,11 +42,12 @@ void VTAdsManager::describe(gw::TypeBuilder<VTAdsManager>& t) {
 }
 
 void VTAdsManager::onCreate() {
-    if (!Instance) {
+    if (!Instance.in(world())) {
         world().dontDestroyOnLoad(object().node().root().object());
-        Instance = this;
+        Instance.set(world(), this);
         IInterstitialAds::setInstance(*this);
-    } else if (Instance.get() != this) {
+    } else {
+        // A later scene's copy: the first one serves on.
         world().destroy(object());
         return;
     }
@@ -246,11 +247,13 @@ bool VTAdsManager::IsAvailableRewardedAds() const {
 }
 
 bool VTAdsManager::IsAvailableInterstitial() {
-    return Instance && Instance->IsAvailableInterstitialAds();
+    VTAdsManager* manager = Instance.get();
+    return manager && manager->IsAvailableInterstitialAds();
 }
 
 bool VTAdsManager::IsAvailableRewarded() {
-    return Instance && Instance->IsAvailableRewardedAds();
+    VTAdsManager* manager = Instance.get();
+    return manager && manager->IsAvailableRewardedAds();
 }
 
 void VTAdsManager::ShowFakeAd(const std::string& message) {

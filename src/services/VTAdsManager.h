@@ -7,6 +7,7 @@
 #include "missions/IInterstitialAds.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/WorldInstance.h"
 #include "platform/services/AdsProvider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -28,7 +29,8 @@ public:
     gw::BannerPosition bannerType = gw::BannerPosition::BottomCenter;
     bool isUsedAdsSDK = false;
 
-    static gw::Ref<VTAdsManager> Instance;
+    // The world's first manager; empty when none exists.
+    static gw::WorldInstance<VTAdsManager> Instance;
 
     gw::Ref<gw::SceneObject> adCanvasGO;
     gw::Ref<gw::Button> fakeAdevertButton;

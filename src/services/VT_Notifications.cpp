@@ -6,7 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/services/ReminderScheduler.h"
 
-gw::Ref<VT_Notifications> VT_Notifications::instance;
+gw::WorldInstance<VT_Notifications> VT_Notifications::instance;
 
 void VT_Notifications::describe(gw::TypeBuilder<VT_Notifications>& t) {
     t.field("notification", &VT_Notifications::notification);
@@ -15,10 +15,12 @@ void VT_Notifications::describe(gw::TypeBuilder<VT_Notifications>& t) {
 }
 
 void VT_Notifications::onCreate() {
-    if (!instance) {
-        world().dontDestroyOnLoad(node().root().object());
-        instance = this;
-    } else if (instance.get() != this) {
+    VT_Notifications* first = instance.in(world());
+    if (!first) {
+        world().dontDestroyOnLoad(object());
+        instance.set(world(), this);
+    } else {
+        // A later scene's copy: sends keep going through the first.
         world().destroy(object());
     }
 }

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/WorldInstance.h"
 #include "platform/services/LocalNotification.h"
 
-// The local reminder: lives from the first scene on and hands its record to the device's
-// local-notification facility. A later copy destroys itself.
+// The local reminder: the first one lives for the whole run and hands its record to the
+// device's local-notification facility. A later copy destroys itself.
 class VT_Notifications : public gw::Component {
 public:
     using Base = gw::Component;
@@ -16,8 +17,8 @@ public:
 
     using Notification = gw::LocalNotification;
 
-    // The first live reminder component; empty when none exists.
-    static gw::Ref<VT_Notifications> instance;
+    // The first live reminder component of the world; empty when none exists.
+    static gw::WorldInstance<VT_Notifications> instance;
 
     Notification notification;
 
