@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "missions/IInterstitialAds.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/WorldInstance.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/AdEvent.h"
+#include "services/IInterstitialAds.h"
 
 // The game's one contact with the advertising provider: keeps an interstitial and a rewarded
 // ad loaded, shows them (or the fake ad) on request and puts up a banner. Survives scene loads;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "GameComponents.h"
-#include "missions/IInterstitialAds.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "services/AdsSdkKey.h"
+#include "services/IInterstitialAds.h"
 #include "services/RecordingAds.h"
 #include "services/VTAdsManager.h"
 #include "support/TestWorld.h"
