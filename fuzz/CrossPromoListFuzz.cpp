@@ -1,6 +1,6 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
-// libFuzzer target: the downloaded cross-promotion list.
+// libFuzzer target: the downloaded cross-promotion list (one promoted game per line).
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -5,7 +5,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace gw {
@@ -17,14 +20,11 @@ bool writeFileAtomically(const std::string& path, std::string_view text, std::st
     const fs::path target(path);
     if (target.has_parent_path())
         fs::create_directories(target.parent_path(), ec);
-    const std::string temporary = path + ".tmp";
-    // A temporary left by a cut-off write is ours to replace; anything else there is not.
-    if (fs::is_regular_file(fs::symlink_status(temporary, ec)))
-        fs::remove(temporary, ec);
-    const int fd =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A fresh file of our own: O_EXCL never opens a file or link someone else placed there.
+    std::string temporary = path + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
-        error = "cannot create " + temporary;
+        error = std::strerror(errno);
         return false;
     }
     std::size_t written = 0;
@@ -37,8 +37,9 @@ bool writeFileAtomically(const std::string& path, std::string_view text, std::st
     const bool ok = written == text.size() && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        fs::remove(temporary, ec);
-        error = "cannot write " + path;
+        error = written < text.size() ? std::string("the disk took only part of it")
+                                      : std::string(std::strerror(errno));
+        ::unlink(temporary.c_str());
         return false;
     }
     // Make the rename itself durable.
