@@ -16,7 +16,8 @@ public:
     // the build was configured with, so a build folder anywhere runs. Empty when none is found.
     static std::string findAssetsDirectory(const std::string& executablePath,
                                            const std::string& sourceAssetsDirectory = {});
-    // $GROUNDWORKS_DATA_DIR, else $XDG_DATA_HOME/groundworks, else ~/.local/share/groundworks.
+    // $GROUNDWORKS_DATA_DIR, else $XDG_DATA_HOME/groundworks, else ~/.local/share/groundworks;
+    // empty without any of them.
     static std::string userDataDirectory();
 
     // From the "applicationId" of the project settings; "com.groundworks.construction" until
