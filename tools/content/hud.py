@@ -141,15 +141,19 @@ def card_button(name, text, behaviour, x, key=None, color=None):
 def build_screens():
     briefing_next = ui.button("BriefingNext", "Next", [action("briefing", "ScreenMissionText", "SetNextSlide")],
                               anchor="bottom", position=(0, -36), size=(220, 72),
-                              extra=[comp("KeyShortcut", inputButton="Confirm")])
+                              extra=[comp("KeyShortcut", inputButton="Confirm")],
+                              label_id="briefingNextLabel")
     briefing = screen("ScreenMissionText", "Briefing", "briefing", [
         ui.panel("Card", "center", (0, 0), (860, 460), color=[0.12, 0.13, 0.15, 0.95], children=[
             ui.panel("Band", "top", (0, 0), (860, 96), color=ui.ACCENT),
             ui.label("MissionName", "", "top", (0, 14), (820, 70), font=44, color=ui.INK, bold=True,
                      id="briefingName"),
             ui.label("SlideText", "", "center", (0, 0), (780, 220), font=30, id="briefingText"),
+            ui.label("SlideCount", "", "bottom-right", (-24, -48), (120, 48), font=26,
+                     align="Right", id="briefingCount"),
             briefing_next,
-        ])], pause=True, extra={"missionText": "briefingText", "missionName": "briefingName"})
+        ])], pause=True, extra={"missionText": "briefingText", "missionName": "briefingName",
+                                "slideCount": "briefingCount", "nextLabel": "briefingNextLabel"})
     pause = screen("ScreenPause", "Pause", "pause", [
         ui.panel("Shade", "center", (0, 0), (4000, 4000), color=[0, 0, 0, 0.5]),
         ui.panel("Card", "center", (0, 0), (760, 460), color=[0.12, 0.13, 0.15, 0.95], children=[

@@ -58,14 +58,14 @@ def label(name, text, anchor="center", position=(0, 0), size=(400, 60), font=28,
 
 def button(name, text, on_click, anchor="center", position=(0, 0), size=(240, 72),
            color=ACCENT, text_color=INK, font=30, id=None, children=None, picture=None,
-           interactable=True, extra=None):
+           interactable=True, extra=None, label_id=None):
     image = {"color": color}
     if picture:
         image["picture"] = picture
     kids = []
     if text:
         kids.append(label(name + "Label", text, font=font, color=text_color, bold=True,
-                          stretch_margin=6))
+                          stretch_margin=6, id=label_id))
     kids += children or []
     comps = [rect(anchor, position, size), comp("Image", **image),
              comp("Button", onClick=on_click, interactable=interactable,

@@ -17,6 +17,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr float kMaxDeadZone = 0.95f;
+constexpr double kMaxRate = 1000.0;  // travels/s; a faster ramp is a jump in any frame
 
 // Walks the document, collecting every problem with the place it was found.
 class BindingsReader {
@@ -219,7 +220,7 @@ private:
         auto name = readName(entry, where, axisNames_);
         checkFields(entry, where,
                     {"name", "positiveKeys", "negativeKeys", "gamepadAxes",
-                     "positiveGamepadButtons", "negativeGamepadButtons"});
+                     "positiveGamepadButtons", "negativeGamepadButtons", "riseRate", "fallRate"});
         auto key = [this](const Json& v, const std::string& w) { return readKey(v, w); };
         auto padButton = [this](const Json& v, const std::string& w) {
             return readPadButton(v, w);
@@ -234,10 +235,28 @@ private:
             readItems<SDL_GameControllerButton>(entry, where, "positiveGamepadButtons", padButton);
         axis.negativeGamepadButtons =
             readItems<SDL_GameControllerButton>(entry, where, "negativeGamepadButtons", padButton);
+        readRate(entry, where, "riseRate", axis.riseRate);
+        readRate(entry, where, "fallRate", axis.fallRate);
         if (name) {
             axis.name = *name;
             axes.push_back(std::move(axis));
         }
+    }
+
+    // Left out, the keys set the axis at once.
+    void readRate(const Json& entry, const std::string& where, const char* field, float& rate) {
+        auto found = entry.find(field);
+        if (found == entry.end()) {
+            return;
+        }
+        if (!found->is_number() || !(found->get<double>() > 0.0) ||
+            found->get<double>() > kMaxRate) {
+            report(join(where, field),
+                   "must be a number of travels per second above 0 and at most 1000, not " +
+                       found->dump());
+            return;
+        }
+        rate = found->get<float>();
     }
 
     void readButton(const Json& entry, std::string where,

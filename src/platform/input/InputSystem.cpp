@@ -55,8 +55,8 @@ void InputSystem::handleEvent(const SDL_Event& event) {
     pointerFeeder_.handleEvent(event);
 }
 
-void InputSystem::update() {
-    bindingsFeeder_.update();
+void InputSystem::update(float seconds) {
+    bindingsFeeder_.update(seconds);
 }
 
 void InputSystem::openGamepad(int deviceIndex) {
