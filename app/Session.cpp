@@ -16,8 +16,9 @@
 std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0,
                                         std::string& error) {
     auto session = std::unique_ptr<Session>(new Session());
-    session->assets_ = cl.assetsDirectory.empty() ? gw::Application::findAssetsDirectory(argv0)
-                                                  : cl.assetsDirectory;
+    session->assets_ = cl.assetsDirectory.empty()
+                           ? gw::Application::findAssetsDirectory(argv0, GW_SOURCE_ASSETS_DIR)
+                           : cl.assetsDirectory;
     if (session->assets_.empty()) {
         error = "cannot find the assets folder (use --assets DIR)";
         return nullptr;

@@ -28,17 +28,21 @@ private:
     float angle = 0.0f;
 };
 
+// Appended rather than "o" + std::to_string(i): GCC 12 at -O3 warns falsely (-Wrestrict) on that.
+std::string numbered(const char* name, int number) {
+    return std::string(name).append(std::to_string(number));
+}
+
 std::string sceneOf(int objects) {
     nlohmann::json list = nlohmann::json::array();
     for (int i = 0; i < objects; ++i) {
         list.push_back(
-            {{"id", "o" + std::to_string(i)},
-             {"name", "Object" + std::to_string(i)},
+            {{"id", numbered("o", i)},
+             {"name", numbered("Object", i)},
              {"position", {i % 100, 0, i / 100}},
              {"components",
               {{{"type", "Spinner"},
-                {"fields",
-                 {{"speed", 2.5}, {"partner", "o" + std::to_string((i + 1) % objects)}}}}}}});
+                {"fields", {{"speed", 2.5}, {"partner", numbered("o", (i + 1) % objects)}}}}}}});
     }
     return nlohmann::json{{"name", "Bench"}, {"objects", list}}.dump();
 }

@@ -106,14 +106,15 @@ def work_screens():
                     levers("ExcavatorWork", [("Boom", "Lever1", "Boom"), ("Stick", "Lever2", "Stick"),
                                              ("Bucket", "Lever3", "Bucket")]),
                     "Q/E slew   I/K boom   O/L stick   U/J bucket   B door   M: drive mode"),
-        work_screen("ExcavatorQuarry", "QuarryWork", [slew_stick("QuarryWork", "ExcavatorHorizontal")] +
+        work_screen("ExcavatorQuarry", "QuarryWork", [slew_stick("QuarryWork", "ExcavatorHorizontal"),
+                                                      door_button("QuarryWork", "excavatorQuarry")] +
                     levers("QuarryWork", [("Stick", "Lever2", "Stick"), ("Bucket", "Lever3", "Bucket")]),
                     "Q/E slew   O/L stick in/out   U/J bucket   B door   M: drive mode"),
         work_screen("Dozer", "DozerWork", keys="The blade levels as you drive over the ground   M: drive mode"),
         work_screen("TruckBig", "TruckBigWork", levers("TruckBigWork", [("Body", "Lever1", "Body")]),
-                    "I/K tip the body   M: drive mode"),
+                    "I or lever up tips the body, K lowers it   M: drive mode"),
         work_screen("Belaz", "BelazWork", levers("BelazWork", [("Body", "Lever1", "Body")]),
-                    "I/K tip the body   M: drive mode"),
+                    "K or lever down tips the body, I lowers it   M: drive mode"),
         work_screen("FrontLoader", "LoaderWork", [
             ui.stick("LoaderWorkArm", "", "Lever1", "bottom-right", (-170, -40), size=(110, 260)),
             ui.stick("LoaderWorkBucket", "", "Lever2", "bottom-right", (-40, -40), size=(110, 260))],

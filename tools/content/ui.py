@@ -100,6 +100,7 @@ def lever(name, axis, caption, anchor, position, id=None, size=(86, 260)):
         obj(name + "Slot", components=[stretch(8), comp("Image", color=[0, 0, 0, 0.35],
                                                         raycastTarget=False)]),
         obj(name + "Handle", id=handle_id, components=[
-            rect("center", (0, 0), (size[0] - 10, 70)), comp("Image", color=ACCENT,
+            # Its height is the scrollbar's handleSize of the track, set by the scrollbar.
+            rect("center", (0, 0), (size[0] - 10, 0)), comp("Image", color=ACCENT,
                                                              raycastTarget=False)]),
         label(name + "Caption", caption, "bottom", (0, 34), (size[0] + 40, 30), font=20)])

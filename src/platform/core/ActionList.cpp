@@ -74,7 +74,7 @@ void FieldCodec<ActionList>::read(const Json& j, ActionList& out, ReferenceResol
     ActionList list;
     for (std::size_t i = 0; i < j.size(); ++i) {
         const Json& e = j[i];
-        const std::string at = "[" + std::to_string(i) + "]";
+        const std::string at = std::string("[").append(std::to_string(i)).append("]");
         if (!e.is_object())
             throw FieldError(at + ": expected an object, got " + detail::jsonKind(e));
         for (auto it = e.begin(); it != e.end(); ++it) {

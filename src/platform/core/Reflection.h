@@ -417,6 +417,9 @@ public:
 
 private:
     TypeInfo& slot(const std::type_info& type);
+    // A class that forgets its own `using Base` names its grandparent's class as its base, and
+    // its parent's fields become unknown to scene files: refuse it while registering.
+    void checkDeclaredBase(const TypeInfo& info) const;
 
     std::map<std::string, TypeInfo*, std::less<>> byName_;
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
@@ -438,6 +441,7 @@ const TypeInfo& ComponentRegistry::add(std::string name) {
     }
     info.self = [](Component* c) -> void* { return static_cast<T*>(c); };
     info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    checkDeclaredBase(info);
     TypeBuilder<T> builder(info.fields, &info.operations);
     T::describe(builder);
     byName_[info.name] = &info;
