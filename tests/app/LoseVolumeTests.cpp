@@ -43,7 +43,7 @@ protected:
         input = &gw::InputSystem::install(w.world(), {1280, 720});
     }
     void frame() {
-        input->update();
+        input->update(gw::test::TestWorld::frameSeconds);
         w.frame();
         input->beginFrame();
     }
