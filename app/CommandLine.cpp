@@ -40,6 +40,19 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             return args[++i];
         };
+        // The option's value read by `parse`; a value it refuses, or below 0, is a mistake.
+        auto number = [&](const char* what, const char* kind,
+                          auto parse) -> decltype(parse(std::string())) {
+            auto v = value(what);
+            if (!v)
+                return std::nullopt;
+            const auto n = parse(*v);
+            if (!n || *n < 0) {
+                error = a + " needs " + kind + ", not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            return n;
+        };
         if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--headless") {
@@ -59,24 +72,15 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         } else if (a == "--list-missions") {
             cl.listMissions = true;
         } else if (a == "--mission") {
-            auto v = value("a mission index");
-            if (!v)
+            const auto n = number("a mission index", "a whole number from 0", wholeNumber);
+            if (!n)
                 return std::nullopt;
-            const std::optional<int> n = wholeNumber(*v);
-            if (!n || *n < 0) {
-                error = "--mission needs a whole number from 0, not \"" + *v + "\"";
-                return std::nullopt;
-            }
             cl.mission = *n;
         } else if (a == "--time-limit") {
-            auto v = value("seconds of game time");
-            if (!v)
+            const auto n =
+                number("seconds of game time", "a number of seconds from 0", finiteNumber);
+            if (!n)
                 return std::nullopt;
-            const std::optional<float> n = finiteNumber(*v);
-            if (!n || *n < 0) {
-                error = "--time-limit needs a number of seconds from 0, not \"" + *v + "\"";
-                return std::nullopt;
-            }
             cl.timeLimit = *n;
         } else if (a == "--fullscreen") {
             cl.fullscreen = true;
@@ -94,14 +98,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             cl.width = w;
             cl.height = h;
         } else if (a == "--frames") {
-            auto v = value("a number of frames");
-            if (!v)
+            const auto n = number("a number of frames", "a whole number of frames", wholeNumber);
+            if (!n)
                 return std::nullopt;
-            const std::optional<int> n = wholeNumber(*v);
-            if (!n || *n < 0) {
-                error = "--frames needs a whole number of frames, not \"" + *v + "\"";
-                return std::nullopt;
-            }
             cl.frames = *n;
         } else if (a == "--log-level") {
             auto v = value("info, warning or error");
