@@ -30,7 +30,7 @@ int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook) 
     for (int i = 0; cl.frames < 0 || i < cl.frames; ++i) {
         if (input) {
             input->beginFrame();
-            input->update();
+            input->update(fixedFrameSeconds);
         }
         if (hook) {
             if (std::optional<int> code = hook())
@@ -82,17 +82,17 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
             input->beginFrame();
         if (!window->pollEvents())
             break;
-        if (input)
-            input->update();
-        if (hook) {
-            if (std::optional<int> code = hook())
-                return *code;
-        }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float real =
             static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         const float dt = fixedStep ? fixedFrameSeconds : real;
+        if (input)
+            input->update(dt);
+        if (hook) {
+            if (std::optional<int> code = hook())
+                return *code;
+        }
         const glm::ivec2 size = window->drawableSize();
         if (display)
             display->setSize(toVec2(size));

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Writes screenshots of the menu, a briefing, a driving view and a victory screen to the folder
-# given (default: screenshots/). Uses Xvfb when there is no display, else the display.
+# Writes screenshots of the menu, a briefing, driving views, the machines at work and a victory
+# screen to the folder given (default: screenshots/). Uses Xvfb when there is no display, else
+# the display. Autoplay runs at a fixed 60 frames a second here, so a frame count is a moment of
+# the mission.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots}
@@ -27,4 +29,9 @@ shoot menu-small --scene Menu --frames 10 --size 800x480
 shoot briefing --mission 0 --frames 30
 shoot driving --autoplay --mission 0 --frames 600
 shoot excavator --autoplay --mission 1 --frames 900
+shoot digging --autoplay --mission 4 --frames 300      # the bucket in the pit's soil
+shoot loading --autoplay --mission 4 --frames 1500     # soil in the lorry's bed
+shoot tipping --autoplay --mission 5 --frames 1900     # the bed tipped in a tip zone
+shoot levelling --autoplay --mission 6 --frames 420    # the blade over a heap
+shoot pushing --autoplay --mission 7 --frames 600      # a rock on the blade
 shoot victory --autoplay --mission 3 --frames 1100

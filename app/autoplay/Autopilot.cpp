@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/autoplay/Autopilot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -12,7 +14,13 @@
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenVictory.h"
 #include "ground/FillContainer.h"
+#include "ground/GroundSmooth.h"
 #include "missions/MissionController.h"
+#include "missions/tasks/TaskMoveInside.h"
+#include "missions/tasks/TaskSmooth.h"
+#include "missions/tasks/TaskUnloading.h"
+#include "missions/zones/EnterMoveZone.h"
+#include "missions/zones/UnloadingZone.h"
 #include "navigation/NavigationArrow.h"
 #include "navigation/TaskReach.h"
 #include "platform/core/Math.h"
@@ -118,6 +126,12 @@ Autopilot::State Autopilot::update() {
         driveReachTask(*task);
     } else if (isTask(task, "TaskFill")) {
         workFillTask();
+    } else if (auto* unloading = dynamic_cast<TaskUnloading*>(task)) {
+        workUnloadingTask(*unloading);
+    } else if (auto* smooth = dynamic_cast<TaskSmooth*>(task)) {
+        workSmoothTask(*smooth);
+    } else if (auto* moveInside = dynamic_cast<TaskMoveInside*>(task)) {
+        workMoveInsideTask(*moveInside);
     } else {
         // Shows and other waits need no hands.
         releaseControls();
@@ -208,7 +222,7 @@ void Autopilot::workFillTask() {
                                      glm::quat(1, 0, 0, 0)) > 30.0f;
     view.digPoint = dig->node().position();
     view.bedPoint = zone->node().position();
-    view.bedTop = zone->node().position().y;
+    view.bedTop = zone->node().position().y - 1.0f;  // about the top of the walls
     const ExcavatorCommand c = digger_.update(view, world_.time().deltaTime);
     gw::InputAxes& axes = input->axes();
     axes.setAxis("ExcavatorHorizontal", c.slew);
@@ -219,18 +233,68 @@ void Autopilot::workFillTask() {
         tap(buttonForKey("Door"));
 }
 
-void Autopilot::driveReachTask(const Task& task) {
+bool Autopilot::inDriveMode() {
+    auto* gui = registered<GUIController>();
+    auto* screen = gui ? dynamic_cast<ScreenControl*>(gui->activeScreen.get()) : nullptr;
+    if (screen && screen->ScreenMode == ScreenControl::DrivingMode::DRIVEMODE && tapPhase_ == 0)
+        return true;
+    releaseControls();
+    if (tapPhase_ == 1 || (screen && screen->ScreenMode == ScreenControl::DrivingMode::WORKMODE))
+        tap(buttonForKey("Mode"));
+    return false;
+}
+
+void Autopilot::workUnloadingTask(Task& task) {
+    auto& unloading = static_cast<TaskUnloading&>(task);
+    auto* player = registered<PlayerController>();
+    Vehicle* car = player ? player->currentCar.get() : nullptr;
+    auto* input = world_.service<gw::InputSystem>();
+    UnloadingZone* zone = nullptr;
+    for (const gw::Ref<UnloadingZone>& z : unloading.unloadingZones) {
+        if (z && z->object().activeInHierarchy()) {
+            zone = z.get();
+            break;
+        }
+    }
+    if (!car || !input || !zone)
+        return;
+    gw::InputAxes& axes = input->axes();
+    const glm::vec3 target = zone->node().position();
+    const glm::vec3 at = car->node().position();
+    auto* body = car->object().getComponent<gw::Rigidbody>();
+    const float speed = body ? glm::length(body->velocity()) : 0.0f;
+    const bool there = glm::distance(glm::vec2(at.x, at.z), glm::vec2(target.x, target.z)) < 4.0f;
+    if (!there || (speed > 0.3f && tippedFor_ == 0.0f)) {
+        // Drive into the zone with the bed down, brake there and stand still.
+        tippedFor_ = 0.0f;
+        if (!inDriveMode())
+            return;
+        DriveCommand c;
+        if (!there) {
+            c = driver_.wheeled(at, car->node().forward(), speed, target,
+                                world_.time().unscaledDeltaTime);
+        }
+        const bool forwards =
+            glm::dot(body ? body->velocity() : glm::vec3(0.0f), car->node().forward()) >= 0.0f;
+        if (there)
+            c.throttle = forwards ? -1.0f : 1.0f;
+        axes.setAxis("Vertical", c.throttle);
+        axes.setAxis("Horizontal", c.steering);
+        axes.setAxis("Lever1", 1.0f);
+        return;
+    }
+    // Tip the bed and hold it up until the zone has counted its seconds.
+    if (!inWorkMode())
+        return;
+    tippedFor_ += world_.time().deltaTime;
+    axes.setAxis("Lever1", -1.0f);
+}
+
+void Autopilot::driveTowards(glm::vec3 target) {
     auto* player = registered<PlayerController>();
     Vehicle* car = player ? player->currentCar.get() : nullptr;
     auto* input = world_.service<gw::InputSystem>();
     if (!car || !input)
-        return;
-    const auto& reach = static_cast<const TaskReach&>(task);
-    NavigationArrow* arrow = NavigationArrow::Instance();
-    gw::SceneObject* target = arrow ? arrow->targetPos.get() : nullptr;
-    if (!target || !target->activeInHierarchy())
-        target = reach.finishPrefub.get();
-    if (!target)
         return;
     const gw::Node& node = car->node();
     auto* body = car->object().getComponent<gw::Rigidbody>();
@@ -238,17 +302,115 @@ void Autopilot::driveReachTask(const Task& task) {
     auto* physics = car->object().getComponent<gw::VehiclePhysics>();
     gw::InputAxes& axes = input->axes();
     if (physics && physics->excavator()) {
-        const DriveCommand c =
-            driver_.tracked(node.position(), node.forward(), target->node().position());
+        const DriveCommand c = driver_.tracked(node.position(), node.forward(), target);
         axes.setAxis("ExcavatorMovingVertical", c.throttle);
         axes.setAxis("ExcavatorMovingHorizontal", c.steering);
     } else {
-        const DriveCommand c =
-            driver_.wheeled(node.position(), node.forward(), speed, target->node().position(),
-                            world_.time().unscaledDeltaTime);
+        const DriveCommand c = driver_.wheeled(node.position(), node.forward(), speed, target,
+                                               world_.time().unscaledDeltaTime);
         axes.setAxis("Vertical", c.throttle);
         axes.setAxis("Horizontal", c.steering);
     }
+}
+
+// Each heap is crossed straight through its middle along +Z, from a point short of it to one
+// past it, so the blade passes over the middle and both sides of it.
+void Autopilot::workSmoothTask(Task& task) {
+    constexpr float approach = 8.0f;  // m before and after the heap's middle
+    auto& smooth = static_cast<TaskSmooth&>(task);
+    GroundSmooth* patch = nullptr;
+    for (const gw::Ref<GroundSmooth>& g : smooth.groundToSmooth) {
+        if (g && g->object().activeInHierarchy()) {
+            patch = g.get();
+            break;
+        }
+    }
+    auto* player = registered<PlayerController>();
+    Vehicle* car = player ? player->currentCar.get() : nullptr;
+    if (!patch || !car || !inDriveMode())
+        return;
+    const glm::vec3 middle = patch->node().position();
+    const glm::vec3 entry = middle - glm::vec3(0, 0, approach);
+    const glm::vec3 exit = middle + glm::vec3(0, 0, approach);
+    const glm::vec3 at = car->node().position();
+    const auto flat = [](glm::vec3 v) { return glm::vec2(v.x, v.z); };
+    if (!crossing_ && glm::distance(flat(at), flat(entry)) < 2.0f)
+        crossing_ = true;
+    if (crossing_ && glm::distance(flat(at), flat(exit)) < 2.0f)
+        crossing_ = false;  // not level yet: round again
+    driveTowards(crossing_ ? exit : entry);
+}
+
+// A rock is pushed from behind along the line to the zone: first round to a point behind it on
+// that line, then straight at the zone; a rock that slips off the blade is gone round again.
+void Autopilot::workMoveInsideTask(Task& task) {
+    constexpr float behind = 5.5f;   // m from the rock's middle to the dozer's, pushing
+    constexpr float offLine = 1.5f;  // m the rock may sit beside the push line
+    auto& move = static_cast<TaskMoveInside&>(task);
+    auto* player = registered<PlayerController>();
+    Vehicle* car = player ? player->currentCar.get() : nullptr;
+    EnterMoveZone* zone = move.correctZone.get();
+    gw::SceneObject* rock = nullptr;
+    for (const gw::Ref<gw::SceneObject>& r : move.rocks) {
+        if (r && r->activeInHierarchy()) {
+            rock = r.get();
+            break;
+        }
+    }
+    if (!car || !zone || !rock || !inDriveMode())
+        return;
+    const auto flat = [](glm::vec3 v) { return glm::vec2(v.x, v.z); };
+    const glm::vec2 at = flat(car->node().position());
+    const glm::vec2 stone = flat(rock->node().position());
+    const glm::vec2 goal = flat(zone->node().position());
+    const glm::vec2 line = glm::normalize(goal - stone);
+    const glm::vec2 start = stone - line * behind;
+    const glm::vec2 toRock = stone - at;
+    const float beside = std::abs(toRock.x * line.y - toRock.y * line.x);
+    // A rock that slipped off the blade, or the next rock once one is in, is gone round to.
+    if (pushing_ && (glm::length(toRock) > behind + 3.0f ||
+                     (glm::length(toRock) < behind + 1.0f &&
+                      (beside > offLine || glm::dot(toRock, line) < 0.0f))))
+        pushing_ = false;
+    if (!pushing_ && glm::distance(at, start) < 1.5f)
+        pushing_ = true;
+    glm::vec2 aim = pushing_ ? goal + line * 2.0f : start;
+    if (!pushing_) {
+        // Round the rock, not through it, on the side the dozer is on.
+        const glm::vec2 way = start - at;
+        const float along = std::clamp(glm::dot(stone - at, way) / glm::dot(way, way), 0.0f, 1.0f);
+        if (glm::distance(at + way * along, stone) < 3.5f) {
+            const glm::vec2 side(-line.y, line.x);
+            aim = stone + (glm::dot(at - stone, side) >= 0.0f ? side : -side) * 5.0f;
+        }
+    }
+    const glm::vec3 target(aim.x, 0.0f, aim.y);
+    const float bearing =
+        DriveToPoint::bearing(car->node().position(), car->node().forward(), target);
+    auto* input = world_.service<gw::InputSystem>();
+    if (pushing_ && std::abs(bearing) > 6.0f && input) {
+        // Square up behind the rock on the spot before pushing.
+        input->axes().setAxis("ExcavatorMovingVertical", 0.0f);
+        input->axes().setAxis("ExcavatorMovingHorizontal", bearing > 0.0f ? 1.0f : -1.0f);
+        return;
+    }
+    driveTowards(target);
+    if (!pushing_ && glm::distance(at, start) < 6.0f && input) {
+        // Come up to the pushing place slowly, so the machine stops on it.
+        gw::InputAxes& axes = input->axes();
+        axes.setAxis("ExcavatorMovingVertical",
+                     std::clamp(axes.axis("ExcavatorMovingVertical"), -0.3f, 0.3f));
+    }
+}
+
+void Autopilot::driveReachTask(const Task& task) {
+    const auto& reach = static_cast<const TaskReach&>(task);
+    NavigationArrow* arrow = NavigationArrow::Instance();
+    gw::SceneObject* target = arrow ? arrow->targetPos.get() : nullptr;
+    if (!target || !target->activeInHierarchy())
+        target = reach.finishPrefub.get();
+    if (target)
+        driveTowards(target->node().position());
 }
 
 void Autopilot::releaseControls() {

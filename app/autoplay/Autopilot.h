@@ -40,14 +40,24 @@ private:
     gw::Button* buttonForKey(const char* inputButton) const;
     // True once the player's vehicle shows its work screen; taps the mode button till then.
     bool inWorkMode();
+    // The same for its drive screen.
+    bool inDriveMode();
     void driveReachTask(const Construction::Task& task);
     void workFillTask();
+    void workUnloadingTask(Construction::Task& task);
+    void workSmoothTask(Construction::Task& task);
+    void workMoveInsideTask(Construction::Task& task);
+    // Drives the current tracked or wheeled vehicle one frame towards `target`.
+    void driveTowards(glm::vec3 target);
     void releaseControls();
     void reportDone(const Construction::Task& task);
 
     gw::World& world_;
     DriveToPoint driver_;
     DigAndLoad digger_;
+    float tippedFor_ = 0.0f;  // s the bed has been held tipped in the current zone
+    bool crossing_ = false;   // past the entry point of the patch being levelled
+    bool pushing_ = false;    // behind the rock being pushed, on its line to the zone
     std::string failure_;
     gw::Ref<Construction::Task> lastTask_;
     int tapPhase_ = 0;  // 0 idle, 1 finger down since the last frame

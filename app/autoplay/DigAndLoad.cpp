@@ -43,7 +43,7 @@ ExcavatorCommand DigAndLoad::update(const ExcavatorView& v, float seconds) {
         case Phase::Dig:
             // Down into the soil; a bucket that touches it takes its load at once.
             c.boom = -1.0f;
-            c.stick = inPhase_ > 4.0f ? -1.0f : 0.0f;
+            c.stick = inPhase_ > 6.0f ? 1.0f : 0.0f;  // reach down past a dug hollow
             if (v.loaded)
                 enter(Phase::Lift);
             break;

@@ -28,17 +28,21 @@ private:
     float angle = 0.0f;
 };
 
+// Appended rather than "o" + std::to_string(i): GCC 12 at -O3 warns falsely (-Wrestrict) on that.
+std::string numbered(const char* name, int number) {
+    return std::string(name).append(std::to_string(number));
+}
+
 std::string sceneOf(int objects) {
     nlohmann::json list = nlohmann::json::array();
     for (int i = 0; i < objects; ++i) {
         list.push_back(
-            {{"id", "o" + std::to_string(i)},
-             {"name", "Object" + std::to_string(i)},
+            {{"id", numbered("o", i)},
+             {"name", numbered("Object", i)},
              {"position", {i % 100, 0, i / 100}},
              {"components",
               {{{"type", "Spinner"},
-                {"fields",
-                 {{"speed", 2.5}, {"partner", "o" + std::to_string((i + 1) % objects)}}}}}}});
+                {"fields", {{"speed", 2.5}, {"partner", numbered("o", (i + 1) % objects)}}}}}}});
     }
     return nlohmann::json{{"name", "Bench"}, {"objects", list}}.dump();
 }
@@ -55,6 +59,26 @@ void LoadScene5000Objects(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(world.objectCount());
 }
 BENCHMARK(LoadScene5000Objects)->Unit(benchmark::kMillisecond);
+
+// The deepest tree a scene file may hold, each level with a component: the loader's cost per
+// object must not grow with its depth.
+void LoadSceneNested100Deep(benchmark::State& state) {
+    gw::ComponentRegistry::global().add<Spinner>("Spinner");
+    nlohmann::json object = {{"name", "Leaf"}};
+    for (int depth = 0; depth < 100; ++depth) {
+        object = {{"name", "Level" + std::to_string(depth)},
+                  {"components", {{{"type", "Spinner"}, {"fields", {{"speed", 1.5}}}}}},
+                  {"children", {object}}};
+    }
+    const std::string text = nlohmann::json{{"objects", {object}}}.dump();
+    gw::World world;
+    for (auto _ : state) {
+        gw::LoadResult r = world.loadSceneFromText(text, "bench.json");
+        if (!r)
+            state.SkipWithError(r.error.c_str());
+    }
+}
+BENCHMARK(LoadSceneNested100Deep)->Unit(benchmark::kMicrosecond);
 
 void FrameWith10000Components(benchmark::State& state) {
     gw::World world;

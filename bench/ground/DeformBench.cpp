@@ -7,6 +7,7 @@
 
 #include "GameComponents.h"
 #include "ground/Deformable.h"
+#include "ground/GridMesh.h"
 #include "platform/core/Mesh.h"
 #include "platform/core/World.h"
 #include "platform/physics/MeshCollider.h"
@@ -37,25 +38,6 @@ constexpr const char* kScene = R"({"name": "Bench", "objects": [
     {"name": "Ground", "components": [{"type": "MeshFilter"}, {"type": "MeshCollider"},
         {"type": "Deformable", "fields": {"isNeedActiveAlways": true}}]}]})";
 
-std::shared_ptr<gw::Mesh> patch() {
-    auto mesh = std::make_shared<gw::Mesh>();
-    const int side = kCells + 1;
-    for (int z = 0; z < side; ++z) {
-        for (int x = 0; x < side; ++x)
-            mesh->vertices.emplace_back(static_cast<float>(x), 1.5f, static_cast<float>(z));
-    }
-    for (int z = 0; z < kCells; ++z) {
-        for (int x = 0; x < kCells; ++x) {
-            const auto i = static_cast<std::uint32_t>(z * side + x);
-            const auto s = static_cast<std::uint32_t>(side);
-            mesh->triangles.insert(mesh->triangles.end(),
-                                   {i, i + s, i + 1, i + 1, i + s, i + s + 1});
-        }
-    }
-    mesh->normals.assign(mesh->vertices.size(), glm::vec3(0.0f, 1.0f, 0.0f));
-    return mesh;
-}
-
 // One frame of a world whose only work is one deformation step of the patch, with the vehicle
 // driving a slow circle so that the dent moves and the collider refits every step.
 void deformationStep(benchmark::State& state) {
@@ -67,7 +49,7 @@ void deformationStep(benchmark::State& state) {
         return;
     }
     gw::SceneObject& ground = *world.findObject("Ground");
-    ground.getComponent<gw::MeshFilter>()->setSharedMesh(patch());
+    ground.getComponent<gw::MeshFilter>()->setSharedMesh(ground_test::gridMesh(kCells, 1.0f, 1.5f));
     gw::SceneObject& car = *world.findObject("Car");
     auto* players = ground.world().findFirst<Construction::PlayerController>();
     players->currentCar = car.getComponent<Construction::Vehicle>();

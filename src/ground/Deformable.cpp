@@ -192,6 +192,22 @@ float Deformable::fade(float a, float r) const {
     return _restore ? stepped : std::min(a, stepped);
 }
 
+int Deformable::closestDeformerTo(const glm::vec3& vertex, float reach, float& minDist) const {
+    int closest = -1;
+    minDist = std::numeric_limits<float>::max();
+    for (std::size_t d = 0; d < _deformers.size(); ++d) {
+        const Deformer* deformer = _deformers[d].get();
+        if (!deformer || !deformer->Transformed() || !deformer->isActiveAndEnabled())
+            continue;
+        const float dist = glm::distance(vertex, _localDeformerPosition[d]) - deformer->Spacing();
+        if (dist <= reach && dist < minDist) {
+            minDist = dist;
+            closest = static_cast<int>(d);
+        }
+    }
+    return closest;
+}
+
 bool Deformable::DisplaceByMeshNormal(std::vector<glm::vec3>& verts, std::vector<float>& clrs) {
     LocalizeHeatSources();
     modified = false;
@@ -199,19 +215,9 @@ bool Deformable::DisplaceByMeshNormal(std::vector<glm::vec3>& verts, std::vector
     for (std::size_t i = 0; i < count; ++i) {
         if (verts[i].y < 0.0f)
             continue;
-        float minDist = std::numeric_limits<float>::max();
-        int closestDeformer = -1;
-        for (std::size_t d = 0; d < _deformers.size(); ++d) {
-            Deformer* deformer = _deformers[d].get();
-            if (!deformer || !deformer->Transformed() || !deformer->isActiveAndEnabled())
-                continue;
-            const float dist =
-                glm::distance(verts[i], _localDeformerPosition[d]) - deformer->Spacing();
-            if (dist < minDist) {
-                minDist = dist;
-                closestDeformer = static_cast<int>(d);
-            }
-        }
+        float minDist = 0.0f;
+        const int closestDeformer =
+            closestDeformerTo(verts[i], std::numeric_limits<float>::max(), minDist);
         if (closestDeformer < 0)
             continue;
         const float remapDist = Remap(minDist, 0.0f, _effectRange, 0.0f, 1.0f);
@@ -231,19 +237,8 @@ bool Deformable::DeformByDynamicNormal(std::vector<glm::vec3>& verts,
     const bool awayFromDeformer = _dynamicNormal == glm::vec3(0.0f);
     const std::size_t count = std::min({verts.size(), clrs.size(), _bVertices.size()});
     for (std::size_t i = 0; i < count; ++i) {
-        float minDist = std::numeric_limits<float>::max();
-        int closestDeformer = -1;
-        for (std::size_t d = 0; d < _deformers.size(); ++d) {
-            Deformer* deformer = _deformers[d].get();
-            if (!deformer || !deformer->Transformed() || !deformer->isActiveAndEnabled())
-                continue;
-            const float dist =
-                glm::distance(verts[i], _localDeformerPosition[d]) - deformer->Spacing();
-            if (dist <= _deformerMinDistance && dist < minDist) {
-                minDist = dist;
-                closestDeformer = static_cast<int>(d);
-            }
-        }
+        float minDist = 0.0f;
+        const int closestDeformer = closestDeformerTo(verts[i], _deformerMinDistance, minDist);
         if (closestDeformer < 0)
             continue;
         if (awayFromDeformer) {

@@ -63,6 +63,9 @@ private:
     bool gateOpen();
     void apply();
     void refreshCollider(gw::MeshCollider* collider);
+    // The index of the nearest counting deformer's surface within `reach`, its distance in
+    // `minDist`; -1 for none.
+    int closestDeformerTo(const glm::vec3& vertex, float reach, float& minDist) const;
     // The fade value after one step at nearness `r`.
     float fade(float a, float r) const;
 

@@ -20,6 +20,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Display.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "support/TestWorld.h"
 #include "vehicles/PlayerController.h"
@@ -47,7 +48,7 @@ protected:
 
     // Input given between frames counts in the next one, as events do.
     void frame() {
-        input->update();
+        input->update(gw::test::TestWorld::frameSeconds);
         w.frame();
         input->beginFrame();
     }
@@ -87,11 +88,20 @@ protected:
         return gui && gui->isActiveScreen<S>();
     }
     static bool victory() { return showing<ScreenVictory>(); }
-    // The mission opens with its briefing; the player taps on through every slide.
+    std::string textOf(const char* objectName) {
+        gw::SceneObject* o = w->findObject(objectName);
+        return o ? o->getComponent<gw::Text>()->text : "(hidden)";
+    }
+    // The mission opens with its briefing; the player taps on through every slide, which are
+    // counted, the last one's button starting the mission.
     void readTheBriefing() {
         ASSERT_TRUE(showing<ScreenMissionText>()) << "the mission opens with its briefing";
-        for (int slide = 0; slide < 20 && showing<ScreenMissionText>(); ++slide)
+        const std::size_t slides = runningMission()->discription.size();
+        for (std::size_t slide = 1; slide <= slides && showing<ScreenMissionText>(); ++slide) {
+            EXPECT_EQ(textOf("SlideCount"), std::to_string(slide) + "/" + std::to_string(slides));
+            EXPECT_EQ(textOf("BriefingNextLabel"), slide == slides ? "Start" : "Next");
             tap("BriefingNext");
+        }
         ASSERT_FALSE(showing<ScreenMissionText>()) << "the last slide closes the briefing";
     }
     // Plays with the autopilot until `done` holds or the game-time limit passes.
@@ -165,6 +175,7 @@ TEST_F(Level, FromTheMenuThroughTwoDrivesToTheNextMissionsShow) {
     const double started = w->time().time;
     ASSERT_NO_FATAL_FAILURE(tap("LookPause"));
     EXPECT_EQ(w->time().timeScale, 0.0f);
+    EXPECT_EQ(textOf("MissionName"), mission->missionName) << "the pause screen's title";
     frames(60 * 30);
     EXPECT_EQ(show->repeatAmount, 1) << "paused: the show waits";
     ASSERT_NO_FATAL_FAILURE(tap("PausePlay"));

@@ -43,7 +43,7 @@ protected:
         soil = &bucket->find("Soil")->object();
     }
     void frame() {
-        input->update();
+        input->update(gw::test::TestWorld::frameSeconds);
         w.frame();
         input->beginFrame();
     }

@@ -7,26 +7,6 @@
 
 namespace ground_test {
 
-std::shared_ptr<gw::Mesh> gridMesh(int cells, float spacing, float height, bool normals) {
-    auto mesh = std::make_shared<gw::Mesh>();
-    const int side = cells + 1;
-    for (int z = 0; z < side; ++z) {
-        for (int x = 0; x < side; ++x)
-            mesh->vertices.emplace_back(x * spacing, height, z * spacing);
-    }
-    for (int z = 0; z < cells; ++z) {
-        for (int x = 0; x < cells; ++x) {
-            const auto i = static_cast<std::uint32_t>(z * side + x);
-            const auto s = static_cast<std::uint32_t>(side);
-            mesh->triangles.insert(mesh->triangles.end(),
-                                   {i, i + s, i + 1, i + 1, i + s, i + s + 1});
-        }
-    }
-    if (normals)
-        mesh->normals.assign(mesh->vertices.size(), glm::vec3(0.0f, 1.0f, 0.0f));
-    return mesh;
-}
-
 void GroundLevel::SetUp() {
     LevelTest::SetUp();
     start(R"([{"id": "m0", "name": "Mission0",

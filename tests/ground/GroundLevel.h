@@ -8,14 +8,11 @@
 
 #include "ground/Deformable.h"
 #include "ground/Deformer.h"
+#include "ground/GridMesh.h"
 #include "missions/LevelTest.h"
 #include "platform/core/Mesh.h"
 
 namespace ground_test {
-
-// A square grid of `cells` x `cells` cells of `spacing` metres at height `height`, in the xz
-// plane from the origin, with upward normals unless told otherwise.
-std::shared_ptr<gw::Mesh> gridMesh(int cells, float spacing, float height, bool normals = true);
 
 // The mission test level running one counted task with the lorry as the current vehicle,
 // moved to the origin; deformers go on the lorry, grounds anywhere.

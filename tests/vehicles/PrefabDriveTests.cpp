@@ -10,6 +10,7 @@
 #include "framework/screens/GUIController.h"
 #include "platform/core/Math.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/SdlEvents.h"
 #include "support/TestWorld.h"
 #include "vehicles/PlayerController.h"
 
@@ -60,6 +61,33 @@ protected:
         hold("Vertical", 0.0f);
     }
 
+    // One frame of the app's loop at the given frame time, with key events as SDL brings them.
+    void keyFrame(float seconds, std::initializer_list<SDL_Event> events = {}) {
+        input->beginFrame();
+        for (const SDL_Event& event : events)
+            input->handleEvent(event);
+        input->update(seconds);
+        w.frame(seconds);
+    }
+    // Rolling at cruising speed, D is held for `held` seconds; the heading change after the lorry
+    // has rolled on for two more seconds, degrees.
+    float turnFromD(float framesPerSecond, float held) {
+        Vehicle& lorry = place(CarType::Track, {0, 0, 0});
+        const float dt = 1.0f / framesPerSecond;
+        hold("Vertical", 1.0f);
+        for (int i = 0; i < static_cast<int>(3.0f * framesPerSecond); ++i)
+            keyFrame(dt);
+        const float heading = lorry.node().eulerAngles().y;
+        keyFrame(dt, {gw::test::keyEvent(true, SDL_SCANCODE_D)});
+        for (int i = 1; i < static_cast<int>(std::lround(held * framesPerSecond)); ++i)
+            keyFrame(dt);
+        keyFrame(dt, {gw::test::keyEvent(false, SDL_SCANCODE_D)});
+        for (int i = 0; i < static_cast<int>(2.0f * framesPerSecond); ++i)
+            keyFrame(dt);
+        hold("Vertical", 0.0f);
+        return gw::wrapDegrees(lorry.node().eulerAngles().y - heading);
+    }
+
     gw::test::TestWorld w;
     gw::InputSystem* input = nullptr;
     PlayerController* player = nullptr;
@@ -85,6 +113,26 @@ TEST_F(PrefabDrive, LorryDrivesAHundredMetresAndBackThenParksOnASlope) {
     w.run(10.0f);
     EXPECT_LT(glm::distance(lorry.node().position(), parked), 0.3f) << "no sliding";
     input->axes().setButton("Handbrake", false);
+}
+
+// The keyboard steers like a stick: a tap corrects the line, holding the key turns the lorry.
+TEST_F(PrefabDrive, TapOfDSteersALittleAtAnyFrameRate) {
+    struct Case {
+        float framesPerSecond;
+        float held;              // seconds D is down
+        float minTurn, maxTurn;  // degrees, positive to the right
+    };
+    const Case cases[] = {
+        // fps   held  turn from .. to
+        {20.0f, 0.2f, 0.1f, 10.0f},
+        {60.0f, 0.2f, 0.1f, 10.0f},
+        {20.0f, 1.5f, 20.0f, 180.0f},
+    };
+    for (const Case& c : cases) {
+        const float turned = turnFromD(c.framesPerSecond, c.held);
+        EXPECT_GT(turned, c.minTurn) << c.held << " s of D at " << c.framesPerSecond << " fps";
+        EXPECT_LT(turned, c.maxTurn) << c.held << " s of D at " << c.framesPerSecond << " fps";
+    }
 }
 
 TEST_F(PrefabDrive, ModeSwitchShowsTheWorkScreenAndBack) {

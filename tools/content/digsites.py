@@ -91,7 +91,7 @@ def loading_lorry(name, position, yaw, bucket_marker, zone_components=()):
     body = machines.lorry_body(machines.lorry_load(prefix + "Load") + [zone])
     return obj(name, position=position, rotation=(0, yaw, 0), components=[
         comp("BoxCollider", size=[2.5, 1.8, 7.6], center=[0, 1.8, 0]),
-        comp("FillContainer", scoop=bucket_marker, startAmount=0, content=pieces,
+        comp("FillContainer", id=prefix + "Bed", scoop=bucket_marker, startAmount=0, content=pieces,
              zone=prefix + "ZoneCollider")],
         children=machines.lorry_cab() + [body])
 
@@ -138,5 +138,28 @@ def quarry_site():
         obj("LoaderStart", id="loaderStart", position=(STONE_PILE[0] + 12, 0.3, STONE_PILE[1] - 14),
             rotation=(0, 0, 0)),
         obj("DozerStart", id="dozerStart", position=(438, 0.3, 300)),
-        obj("PushStart", id="pushStart", position=(458, 0.3, 322), rotation=(0, 90, 0)),
-    ])
+        obj("PushStart", id="pushStart", position=(456, 0.3, 322), rotation=(0, 90, 0)),
+    ] + rocks_to_push())
+
+
+def rocks_to_push():
+    """Mission 9: three loose rocks and the zone by the quarry's edge they go into."""
+    rocks = [obj("Rock%d" % i, id="rock%d" % i, tag="Rock", position=(x, 0.7, z), active=False,
+                 rotation=(0, 25 * i, 0), components=[
+                     comp("Rigidbody", mass=600, angularDrag=0.8),
+                     comp("BoxCollider", size=[1.4, 1.3, 1.4])],
+                 children=[box("Stone", (1.4, 1.3, 1.4), [0.5, 0.48, 0.45, 1])])
+             for i, (x, z) in enumerate(ROCKS)]
+    zone = obj("RockZone", id="rockZone", layer="Zones", position=(ROCK_ZONE[0], 1.0, ROCK_ZONE[1]),
+               active=False, components=[
+                   comp("BoxCollider", size=[8, 3, 8], isTrigger=True),
+                   comp("EnterMoveZone", id="rockZoneEnter", tagBiba="Rock")],
+               children=[box("Marker", (8, 0.05, 8), [1, 0.75, 0.1, 0.5], position=(0, -0.95, 0),
+                             shadows=False)])
+    return rocks + [zone]
+
+
+def quarry_edge(position, size):
+    """The drop past the quarry floor's open edge: a machine that goes over it loses."""
+    return obj("QuarryEdge", layer="Zones", position=position, components=[
+        comp("BoxCollider", size=list(size), isTrigger=True), comp("LoseTrigger")])

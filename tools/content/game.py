@@ -72,6 +72,10 @@ LEVERS = {
     "excavator": [("ExcavatorController", "holeArmControls", "excavatorWorkBoomBar"),
                   ("ExcavatorController", "smallArmControls", "excavatorWorkStickBar"),
                   ("ExcavatorController", "scoopControls", "excavatorWorkBucketBar")],
+    "excavatorQuarry": [("ExcavatorQuarryController", "smallArmControls", "quarryWorkStickBar"),
+                        ("ExcavatorQuarryController", "scoopControls", "quarryWorkBucketBar")],
+    "truckBig": [("TruckBigContainerController", "ContainerControls", "truckBigWorkBodyBar")],
+    "belaz": [("TruckBigContainerController", "ContainerControls", "belazWorkBodyBar")],
 }
 
 
@@ -129,6 +133,34 @@ def missions():
                 discription=["Two legs today: first to the pit's loading bay, then up to the tip."]),
         3: dict(tasks=[obj("Show", components=[comp("TaskLookAt", repeatAmount=1, pointsToLook=shots)])],
                 discription=["The old town is coming down. Sit back and watch the show."]),
+        4: dict(tasks=[obj("FillTheLorry", components=[comp(
+                    "TaskFill", repeatAmount=1, car="Excavator", container="pitLorryBed")])],
+                start="pitDigSpot",
+                discription=["Fill the lorry with soil from the pit.",
+                             "Press M for work mode. Lower the boom into the soil (K) to fill the "
+                             "bucket, raise it (I) and slew right (E) over the lorry.",
+                             "Tip the bucket (U) to drop the soil in the bed. Four buckets fill it."]),
+        5: dict(tasks=[reach("LoadToTheTip", "PitBay", "TipTop", "Track"),
+                       obj("TipTheLoad", components=[comp(
+                           "TaskUnloading", repeatAmount=2,
+                           unloadingZones=["unloadAUnloading", "unloadBUnloading"])])],
+                activate=["unloadAZone", "unloadBZone"] + ["lorry/load%d" % i for i in range(4)],
+                discription=["Take the loaded lorry up to the tip.",
+                             "Stop inside a yellow zone, press M for work mode and tip the bed "
+                             "(K) until the zone is done. Then the other zone."]),
+        6: dict(tasks=[obj("LevelTheMounds", components=[comp(
+                    "TaskSmooth", repeatAmount=2, car="Dozer",
+                    groundToSmooth=["mound0Smooth", "mound1Smooth"])])],
+                start="dozerStart", activate=["mound0Marker", "mound1Marker"],
+                discription=["Welcome to the quarry! Two heaps of loose stone lie on the floor.",
+                             "Drive the dozer over each heap: its blade levels what it passes. "
+                             "A heap's flag goes when it is flat."]),
+        7: dict(tasks=[obj("PushTheRocks", components=[comp(
+                    "TaskMoveInside", repeatAmount=1, car="Dozer", correctZone="rockZoneEnter",
+                    rocks=["rock0", "rock1", "rock2"], minAmount=0)])],
+                start="pushStart",
+                discription=["Push the three rocks into the yellow zone by the quarry's edge.",
+                             "Mind the edge: a machine that goes over it is lost."]),
     }
     out = []
     by_location = {}
@@ -140,7 +172,8 @@ def missions():
             task_ids.append(task["id"])
         out.append(obj("Mission%d" % index, id="mission%d" % index, components=[comp(
             "MultiMission", tasks=task_ids, missionName=name, discription=plan["discription"],
-            startPosition=roads.key_id("DepotYard"))], children=plan["tasks"]))
+            startPosition=plan.get("start", roads.key_id("DepotYard")),
+            activateOnStart=plan.get("activate", []))], children=plan["tasks"]))
         by_location.setdefault(location, []).append(out[-1])
     groups = [obj(LOCATIONS[i][0], children=members) for i, members in sorted(by_location.items())]
     return obj("Missions", children=groups), obj("Effects", children=blasts + targets)

@@ -106,14 +106,15 @@ def work_screens():
                     levers("ExcavatorWork", [("Boom", "Lever1", "Boom"), ("Stick", "Lever2", "Stick"),
                                              ("Bucket", "Lever3", "Bucket")]),
                     "Q/E slew   I/K boom   O/L stick   U/J bucket   B door   M: drive mode"),
-        work_screen("ExcavatorQuarry", "QuarryWork", [slew_stick("QuarryWork", "ExcavatorHorizontal")] +
+        work_screen("ExcavatorQuarry", "QuarryWork", [slew_stick("QuarryWork", "ExcavatorHorizontal"),
+                                                      door_button("QuarryWork", "excavatorQuarry")] +
                     levers("QuarryWork", [("Stick", "Lever2", "Stick"), ("Bucket", "Lever3", "Bucket")]),
                     "Q/E slew   O/L stick in/out   U/J bucket   B door   M: drive mode"),
         work_screen("Dozer", "DozerWork", keys="The blade levels as you drive over the ground   M: drive mode"),
         work_screen("TruckBig", "TruckBigWork", levers("TruckBigWork", [("Body", "Lever1", "Body")]),
-                    "I/K tip the body   M: drive mode"),
+                    "I or lever up tips the body, K lowers it   M: drive mode"),
         work_screen("Belaz", "BelazWork", levers("BelazWork", [("Body", "Lever1", "Body")]),
-                    "I/K tip the body   M: drive mode"),
+                    "K or lever down tips the body, I lowers it   M: drive mode"),
         work_screen("FrontLoader", "LoaderWork", [
             ui.stick("LoaderWorkArm", "", "Lever1", "bottom-right", (-170, -40), size=(110, 260)),
             ui.stick("LoaderWorkBucket", "", "Lever2", "bottom-right", (-40, -40), size=(110, 260))],
@@ -140,15 +141,19 @@ def card_button(name, text, behaviour, x, key=None, color=None):
 def build_screens():
     briefing_next = ui.button("BriefingNext", "Next", [action("briefing", "ScreenMissionText", "SetNextSlide")],
                               anchor="bottom", position=(0, -36), size=(220, 72),
-                              extra=[comp("KeyShortcut", inputButton="Confirm")])
+                              extra=[comp("KeyShortcut", inputButton="Confirm")],
+                              label_id="briefingNextLabel")
     briefing = screen("ScreenMissionText", "Briefing", "briefing", [
         ui.panel("Card", "center", (0, 0), (860, 460), color=[0.12, 0.13, 0.15, 0.95], children=[
             ui.panel("Band", "top", (0, 0), (860, 96), color=ui.ACCENT),
             ui.label("MissionName", "", "top", (0, 14), (820, 70), font=44, color=ui.INK, bold=True,
                      id="briefingName"),
             ui.label("SlideText", "", "center", (0, 0), (780, 220), font=30, id="briefingText"),
+            ui.label("SlideCount", "", "bottom-right", (-24, -48), (120, 48), font=26,
+                     align="Right", id="briefingCount"),
             briefing_next,
-        ])], pause=True, extra={"missionText": "briefingText", "missionName": "briefingName"})
+        ])], pause=True, extra={"missionText": "briefingText", "missionName": "briefingName",
+                                "slideCount": "briefingCount", "nextLabel": "briefingNextLabel"})
     pause = screen("ScreenPause", "Pause", "pause", [
         ui.panel("Shade", "center", (0, 0), (4000, 4000), color=[0, 0, 0, 0.5]),
         ui.panel("Card", "center", (0, 0), (760, 460), color=[0.12, 0.13, 0.15, 0.95], children=[

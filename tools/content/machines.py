@@ -93,7 +93,7 @@ def lorry():
     r, rest = 0.55, 0.45
     load_ids = ["load%d" % i for i in range(LORRY_LOAD)]
     body = lorry_body(lorry_load("load"), id="body",
-                      components=[comp("EmptyContainer", content=load_ids)])
+                      components=[comp("EmptyContainer", id="bedLoad", content=load_ids)])
     # The bed tips through the part driver: its minimum is tipped, which the tip's unloading
     # zones read under the part name "Track".
     tipping = {"part": "body", "speedAngle": 15, "current_axis": "axis_x", "isLimited": True,
@@ -145,7 +145,7 @@ def tracked_machine(name, car_type, mass, size, torque, top_speed, reverse_speed
         comp("VehiclePhysics", engineTorque=torque, topSpeed=top_speed,
              reverseTopSpeed=reverse_speed, brakeTorque=brake, suspensionStiffness=60,
              suspensionDampingRatio=0.7, suspensionTravel=0.15, tyreGrip=1.0,
-             rotationModificator=1.5, verticalAxis="ExcavatorMovingVertical",
+             rotationModificator=1.5, excavator=True, verticalAxis="ExcavatorMovingVertical",
              horizontalAxis="ExcavatorMovingHorizontal",
              wheels=[{"node": n, "radius": 0.4, "handbrake": True} for n in TRACK_WHEELS]),
         comp("VehicleDriver"),
@@ -225,7 +225,7 @@ def excavator():
                id="bucketSoil", active=False)
     door = obj("Door", id="bucketDoor", position=(-0.45, 0.5, 0), children=[
         box("DoorPlate", (0.08, 0.9, 1.15), [0.25, 0.25, 0.26, 1], position=(0, -0.45, 0))])
-    shell = obj("BucketShell", id="bucketShell", rotation=(0, 0, 10), components=[
+    shell = obj("BucketShell", id="bucketShell", rotation=(0, 0, 40), components=[
         comp("Scoop", id="scoopMarker"),
         comp("BoxCollider", size=[1.0, 1.1, 1.2], isTrigger=True),
         comp("ScoopTrigger", scoopController="scoopController"),
@@ -274,7 +274,7 @@ def excavator():
                                     speedOfExcavator=20, speedOfArm=12, speedOfScoop=40,
                                     holeArmMinAngle=-40, holeArmMaxAngle=30,
                                     smallArmMinAngle=-40, smallArmMaxAngle=35,
-                                    scoopMinAngle=-60, scoopMaxAngle=75,
+                                    scoopMinAngle=-10, scoopMaxAngle=75,
                                     hydraulicSound="hydraulicSound"),
                                comp("ScoopController", id="scoopController", scoop="bucketShell",
                                     excavator="root", ground="bucketSoil",

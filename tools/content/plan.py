@@ -14,6 +14,10 @@ MISSIONS = [
     (1, "On the tracks", 0, "Excavator", "pictures/excavator.png"),
     (2, "Depot to tip", 0, "Track", "pictures/lorry.png"),
     (3, "Fireworks over the old town", 0, None, "pictures/explosion.png"),
+    (4, "Dig and load", 0, "Excavator", "pictures/excavator.png"),
+    (5, "Tip the load", 0, "Track", "pictures/lorry.png"),
+    (6, "Level the quarry floor", 1, "Dozer", "pictures/dozer.png"),
+    (7, "Rocks to the edge", 1, "Dozer", "pictures/dozer.png"),
 ]
 
 

@@ -1,8 +1,8 @@
 """The quarry's machines: the quarry excavator with its telescopic stick, the two dump trucks
 and the front loader, with the node names and rest poses their controllers expect."""
 
-from .machines import (DARK, GLASS, ORANGE, STEEL, WHEEL_TOP, YELLOW, bucket_shell,
-                       engine_sound, markers, tracked_machine, wheel, wheel_settings)
+from .machines import (DARK, GLASS, ORANGE, STEEL, WHEEL_TOP, YELLOW, bucket_shell, dump_dust,
+                       engine_sound, hydraulics, markers, tracked_machine, wheel, wheel_settings)
 from .scene import comp, obj
 from .shapes import box
 
@@ -11,7 +11,7 @@ STONE = [0.55, 0.53, 0.5, 1]
 
 
 def wheeled_machine(name, car_type, mass, collider, centre_of_mass, torque, top_speed, wheels,
-                    children):
+                    children, controllers=()):
     """A machine on wheels: `wheels` are (node name, x, z, radius, width, steered)."""
     axles = obj("Axles", children=[wheel(n, x, WHEEL_TOP + r - 0.55, z, r, w)
                                    for n, x, z, r, w, _ in wheels])
@@ -27,7 +27,22 @@ def wheeled_machine(name, car_type, mass, collider, centre_of_mass, torque, top_
                  for n, _, _, r, _, steered in wheels]),
         comp("VehicleDriver"),
         engine_sound(),
-    ], children=children + [axles])}
+    ] + list(controllers), children=children + [axles])}
+
+
+def tipping(door, min_angle, max_angle):
+    """The dump truck's body controller; its lever comes from the level's work screen."""
+    return comp("TruckBigContainerController", Container_t="body", Container_door_t=door,
+                speedRotation=10, minAngle=min_angle, maxAngle=max_angle,
+                AnchorOnContainer="anchorOnContainer", AnchorOnCar="anchorOnCar",
+                line="tipCylinder", Contains="contains")
+
+
+def tip_cylinder():
+    """The tipping cylinder, drawn between its two anchors."""
+    return obj("TipCylinder", components=[comp(
+        "LineRenderer", id="tipCylinder", useWorldSpace=True, color=[0.75, 0.75, 0.78, 1],
+        width=0.25)])
 
 
 def excavator_quarry():
@@ -40,8 +55,12 @@ def excavator_quarry():
         box("DoorPlate", (0.08, 0.9, 1.15), [0.25, 0.25, 0.26, 1], position=(0, -0.45, 0))])
     # The bucket's joint frame at (270, 270, 0) has its local X across the arm; the shell inside
     # is turned back into the arm plane so it reads like the standard excavator's.
-    shell = obj("BucketShell", id="bucketShell", rotation=(0, 90, 0), children=[
-        obj("ShellPlane", rotation=(0, 0, 100), children=bucket_shell() + [door, soil])])
+    shell = obj("BucketShell", id="bucketShell", rotation=(0, 90, 0), components=[
+        comp("Scoop", id="scoopMarker"),
+        comp("BoxCollider", size=[1.2, 1.1, 1.1], isTrigger=True),
+        comp("ScoopTrigger", scoopController="scoopController"),
+        comp("Deformer", _spacing=0.7)], children=[
+        obj("ShellPlane", rotation=(0, 0, 100), children=bucket_shell() + [door, soil, dump_dust()])])
     bucket = obj("Bucket", id="bucket", position=(0, 4.0, 0), rotation=(270, 270, 0),
                  children=[shell])
     stick = obj("Stick", id="stick", position=(0, 0, 0), children=[
@@ -56,13 +75,26 @@ def excavator_quarry():
         box("Cab", (1.0, 1.5, 1.4), YELLOW, position=(-1.0, 2.0, 0.7), children=[
             box("Glass", (0.9, 1.0, 0.06), GLASS, position=(0, 0.15, 0.71), shadows=False)]),
         box("Mast", (0.9, 3.4, 0.9), DARK, position=(0, 2.5, 1.2)),
+        hydraulics(),
         sleeve,
     ])
     return tracked_machine("ExcavatorQuarry", "ExcavatorQuarry", 32000, (3.4, 1.8, 5.0), 36000, 8,
                            5, 24000, 1.35, 1.7, [box("Turntable", (1.8, 0.3, 1.8), DARK,
                                                      position=(0, 1.05, 0)), tower] +
                            markers(cockpit=(-1.0, 3.5, 0.9), wheel_view=(-2.3, 1.0, 3.0),
-                                   target=(0, 2.8, 0)))
+                                   target=(0, 2.8, 0)),
+                           controllers=[
+                               # The stick slides from 2 m in to 5 m out of its sleeve; the
+                               # bucket turns 50 degrees either way of its rest angle, 270.
+                               comp("ExcavatorQuarryController", smallArm="stick", scoop="bucket",
+                                    tower="tower", speedOfExcavator=20, speedOfArm=1.5,
+                                    speedOfScoop=40, smallArmMinDist=-2, smallArmMaxDist=5,
+                                    scoopMinAngle=220, scoopMaxAngle=320,
+                                    hydraulicSound="hydraulicSound"),
+                               comp("ScoopController", id="scoopController", scoop="bucketShell",
+                                    excavator="root", ground="bucketSoil",
+                                    groundEffect="dumpDust", scoopDoor="bucketDoor",
+                                    maxAngleToEmptyScoop=40)])
 
 
 def load(name, pieces, width, length, base):
@@ -88,7 +120,8 @@ def truck_big():
     towards 45; two frames inside turn the bed back level. A tailgate at the rear."""
     bed = obj("BedLevelRoll", rotation=(0, 0, -180), children=[
         obj("BedLevel", rotation=(-90, 0, 0), children=dump_bed(3.0, 5.6, 1.3, ORANGE) +
-            [obj("Contains", id="contains", children=[
+            [obj("AnchorOnContainer", id="anchorOnContainer", position=(0, -0.1, 3.6)),
+             obj("Contains", id="contains", children=[
                 obj("Load", active=False, children=load("Heap", 1, 2.7, 5.2, 0.2) + [
                     obj("Dust", components=[dust()])])])])])
     body = obj("Body", id="body", position=(0, 1.9, -3.3), rotation=(90, 0, 180), children=[bed])
@@ -103,9 +136,11 @@ def truck_big():
                                ("RearLeft", -1.25, -2.2, 0.7, 0.6, False),
                                ("RearRight", 1.25, -2.2, 0.7, 0.6, False)],
                            [box("Chassis", (1.8, 0.4, 7.6), DARK, position=(0, 1.3, 0)), cab,
-                            body, door, obj("AnchorOnCar", id="anchorOnCar", position=(0, 1.5, 0.4))]
+                            body, door, obj("AnchorOnCar", id="anchorOnCar", position=(0, 1.5, 0.4)),
+                            tip_cylinder()]
                            + markers(cockpit=(0.6, 3.0, 3.8), wheel_view=(-1.9, 1.1, 4.6),
-                                     target=(0, 2.4, 0)))
+                                     target=(0, 2.4, 0)),
+                           controllers=[tipping("tailgate", 45, 90)])
 
 
 def dust():
@@ -119,6 +154,7 @@ def belaz():
     """The "Belaz": a mining dump truck whose body rests at an X angle of 330 (one bed frame
     inside turns it back level) and tips as the angle falls; no tailgate."""
     bed = obj("BedLevel", rotation=(30, 0, 0), children=dump_bed(4.2, 6.4, 1.6, YELLOW) + [
+        obj("AnchorOnContainer", id="anchorOnContainer", position=(0, -0.1, 4.0)),
         obj("Contains", id="contains", children=[
             obj("Load", active=False, children=load("Heap", 1, 3.9, 6.0, 0.2) + [
                 obj("Dust", components=[dust()])])])])
@@ -133,9 +169,12 @@ def belaz():
                                ("RearRight", 1.7, -2.4, 0.95, 0.9, False)],
                            [box("Chassis", (2.4, 0.6, 8.4), DARK, position=(0, 1.7, 0)),
                             box("Deck", (4.2, 0.2, 1.6), DARK, position=(0, 2.5, 4.0)), cab, body,
-                            obj("AnchorOnCar", id="anchorOnCar", position=(0, 1.9, 0.6))]
+                            obj("AnchorOnCar", id="anchorOnCar", position=(0, 1.9, 0.6)),
+                            tip_cylinder()]
                            + markers(cockpit=(-1.2, 4.2, 3.8), wheel_view=(-2.5, 1.3, 5.0),
-                                     target=(0, 3.0, 0)))
+                                     target=(0, 3.0, 0)),
+                           # Rests at 330 and tips as the angle falls; it dumps below 325.
+                           controllers=[tipping(None, 290, 330)])
 
 
 def front_loader():
@@ -169,7 +208,9 @@ def front_loader():
                            [box("Frame", (1.6, 0.6, 5.4), DARK, position=(0, 1.3, -0.4)),
                             box("Engine", (2.0, 1.4, 1.8), YELLOW, position=(0, 1.9, -2.3)), cab,
                             arm] + markers(cockpit=(0, 3.5, -0.5), wheel_view=(-1.8, 1.0, 2.0),
-                                           target=(0, 2.4, 0)))
+                                           target=(0, 2.4, 0)),
+                           controllers=[comp("FrontalLoaderControl", arm="arm", scoop="scoop",
+                                             armAxisName="Lever1", scoopAxisName="Lever2")])
 
 
 PREFABS = {"prefabs/excavatorQuarry.json": excavator_quarry, "prefabs/truckBig.json": truck_big,

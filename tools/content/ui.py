@@ -58,14 +58,14 @@ def label(name, text, anchor="center", position=(0, 0), size=(400, 60), font=28,
 
 def button(name, text, on_click, anchor="center", position=(0, 0), size=(240, 72),
            color=ACCENT, text_color=INK, font=30, id=None, children=None, picture=None,
-           interactable=True, extra=None):
+           interactable=True, extra=None, label_id=None):
     image = {"color": color}
     if picture:
         image["picture"] = picture
     kids = []
     if text:
         kids.append(label(name + "Label", text, font=font, color=text_color, bold=True,
-                          stretch_margin=6))
+                          stretch_margin=6, id=label_id))
     kids += children or []
     comps = [rect(anchor, position, size), comp("Image", **image),
              comp("Button", onClick=on_click, interactable=interactable,
@@ -100,6 +100,7 @@ def lever(name, axis, caption, anchor, position, id=None, size=(86, 260)):
         obj(name + "Slot", components=[stretch(8), comp("Image", color=[0, 0, 0, 0.35],
                                                         raycastTarget=False)]),
         obj(name + "Handle", id=handle_id, components=[
-            rect("center", (0, 0), (size[0] - 10, 70)), comp("Image", color=ACCENT,
+            # Its height is the scrollbar's handleSize of the track, set by the scrollbar.
+            rect("center", (0, 0), (size[0] - 10, 0)), comp("Image", color=ACCENT,
                                                              raycastTarget=False)]),
         label(name + "Caption", caption, "bottom", (0, 34), (size[0] + 40, 30), font=20)])

@@ -115,7 +115,8 @@ def pit():
     return obj("Pit", children=[
         digsites.pit_soil(PIT),
         obj("PitDigSpot", id="pitDigSpot", position=PIT_DIG_SPOT, rotation=(0, 270, 0)),
-        digsites.loading_lorry("PitLorry", PIT_LORRY, 270, "excavator/scoopMarker"),
+        digsites.loading_lorry("PitLorry", PIT_LORRY, 270, "excavator/scoopMarker",
+                               zone_components=[comp("FillZoneTrigger")]),
         pad("LoadingBay", (-352, -118), (18, 14), GRAVEL)])
 
 
@@ -124,8 +125,29 @@ def tip():
                 rotation=(0, yaw, 0))
             for i, (dx, dz, s, h, yaw) in enumerate([(-25, 10, 22, 6, 10), (-18, 30, 16, 9, 35),
                                                       (-35, 28, 14, 5, 60)])]
-    return obj("Tip", children=heap + [pad("UnloadA", (-420, 140), (14, 14), GRAVEL),
-                                       pad("UnloadB", (-405, 160), (14, 14), GRAVEL)])
+    zones = [unloading_zone(name, centre) for name, centre in TIP_ZONES]
+    return obj("Tip", children=heap + zones)
+
+
+# Mission 5: the lorry tips its load in two zones on the spoil heap's apron.
+TIP_ZONES = [("UnloadA", (-420, 140)), ("UnloadB", (-405, 160))]
+
+
+def unloading_zone(name, centre):
+    """A pad where the lorry tips its load: the zone counts the seconds the bed stands tipped
+    inside it, then a new heap shows there."""
+    lower = name[0].lower() + name[1:]
+    return obj(name, children=[
+        pad(name + "Pad", centre, (14, 14), GRAVEL),
+        box(name + "Heap", (4, 1.2, 4), SOIL, position=(centre[0], 0.6, centre[1] - 4),
+            id=lower + "Heap", active=False),
+        obj(name + "Zone", id=lower + "Zone", layer="Zones", position=(centre[0], 2, centre[1]),
+            active=False, components=[
+                comp("BoxCollider", size=[12, 4, 12], isTrigger=True),
+                comp("UnloadingZone", id=lower + "Unloading", timeLeft=3, TrackTag="Player",
+                     container="lorry/bedLoad", objectsToOn=[lower + "Heap"])],
+            children=[box("Marker", (12, 0.05, 12), [1, 0.75, 0.1, 0.5],
+                          position=(0, -1.9, 0), shadows=False)])])
 
 
 def site():
@@ -154,6 +176,7 @@ def quarry():
     return obj("Quarry", children=benches + [
         pad("QuarryFloor", QUARRY_FLOOR, (80, 56), GRAVEL),
         digsites.quarry_site(),
+        digsites.quarry_edge((QUARRY_HOLE[0], -5.0, QUARRY_HOLE[1]), (56, 8, 56)),
         box("EdgeWarning", (0.3, 0.9, 40), [0.95, 0.75, 0.1, 1], position=(QUARRY_EDGE_X, 0.45, 300),
             shadows=False)])
 

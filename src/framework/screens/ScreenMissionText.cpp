@@ -12,6 +12,8 @@ namespace Construction {
 void ScreenMissionText::describe(gw::TypeBuilder<ScreenMissionText>& t) {
     t.field("missionText", &ScreenMissionText::missionText);
     t.field("missionName", &ScreenMissionText::missionName);
+    t.field("slideCount", &ScreenMissionText::slideCount);
+    t.field("nextLabel", &ScreenMissionText::nextLabel);
     t.operation("SetNextSlide", &ScreenMissionText::SetNextSlide);
 }
 
@@ -35,6 +37,12 @@ void ScreenMissionText::SetNextSlide() {
         missionText->text = mission->discription[static_cast<std::size_t>(currentSlide)];
     if (missionName)
         missionName->text = mission->missionName;
+    const std::size_t count = mission->discription.size();
+    const std::size_t shown = static_cast<std::size_t>(currentSlide) + 1;
+    if (slideCount)
+        slideCount->text = std::to_string(shown) + "/" + std::to_string(count);
+    if (nextLabel)
+        nextLabel->text = shown == count ? "Start" : "Next";
 }
 
 bool ScreenMissionText::isLastSlide() const {

@@ -19,6 +19,8 @@ public:
 
     gw::Ref<gw::Text> missionText;  // the current slide
     gw::Ref<gw::Text> missionName;
+    gw::Ref<gw::Text> slideCount;  // "2/3"; may be unset
+    gw::Ref<gw::Text> nextLabel;   // the next button's text: "Next", or "Start" on the last slide
 
     int currentSlide = -1;  // the slide shown; never reset
     gw::Ref<Controller>

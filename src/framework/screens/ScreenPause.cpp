@@ -7,7 +7,16 @@
 
 namespace Construction {
 
+void ScreenPause::Show() {
+    Screen::Show();
+    fillTexts();
+}
+
 void ScreenPause::onEnable() {
+    fillTexts();
+}
+
+void ScreenPause::fillTexts() {
     const IMissionRunner* missions = registered<IMissionRunner>();
     const auto mission = missions ? missions->runningMission() : std::nullopt;
     if (!mission)

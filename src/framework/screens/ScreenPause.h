@@ -7,8 +7,8 @@
 
 namespace Construction {
 
-// The pause screen repeats the running mission's whole briefing. It fills its texts whenever
-// it is enabled, so it sits on one of the screen's own panels.
+// The pause screen repeats the running mission's name and whole briefing. It fills its texts
+// whenever it is shown, and whenever it is enabled where it sits on one of its own panels.
 class ScreenPause : public Screen {
 public:
     using Base = Screen;
@@ -20,8 +20,13 @@ public:
     gw::Ref<gw::Text> missionName;
     gw::Ref<gw::Text> missionText;
 
+    void Show() override;
+
 protected:
     void onEnable() override;
+
+private:
+    void fillTexts();
 };
 
 }  // namespace Construction

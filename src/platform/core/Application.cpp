@@ -16,7 +16,8 @@ std::string& identifierStorage() {
 }
 }  // namespace
 
-std::string Application::findAssetsDirectory(const std::string& executablePath) {
+std::string Application::findAssetsDirectory(const std::string& executablePath,
+                                             const std::string& sourceAssetsDirectory) {
     std::error_code ec;
     fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
     if (ec)
@@ -33,6 +34,9 @@ std::string Application::findAssetsDirectory(const std::string& executablePath) 
         if (fs::is_directory(c / "scenes", ec))
             return c.string();
     }
+    if (!sourceAssetsDirectory.empty() &&
+        fs::is_directory(fs::path(sourceAssetsDirectory) / "scenes", ec))
+        return sourceAssetsDirectory;
     return {};
 }
 
@@ -45,7 +49,8 @@ std::string Application::userDataDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home) {
         return (fs::path(home) / ".local" / "share" / "groundworks").string();
     }
-    return (fs::temp_directory_path() / "groundworks").string();
+    // Never a shared folder such as /tmp: others could read or replace the player's files.
+    return {};
 }
 
 const std::string& Application::identifier() {

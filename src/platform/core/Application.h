@@ -11,9 +11,13 @@ namespace gw {
 class Application {
 public:
     // Finds the assets folder from the executable's location: next to it (build tree or a
-    // copied folder) or in ../share/groundworks (installed). Empty when none is found.
-    static std::string findAssetsDirectory(const std::string& executablePath);
-    // $GROUNDWORKS_DATA_DIR, else $XDG_DATA_HOME/groundworks, else ~/.local/share/groundworks.
+    // copied folder), in ../share/groundworks (installed), or a few folders up (a build folder
+    // inside the source tree); last of all `sourceAssetsDirectory`, the source tree's folder
+    // the build was configured with, so a build folder anywhere runs. Empty when none is found.
+    static std::string findAssetsDirectory(const std::string& executablePath,
+                                           const std::string& sourceAssetsDirectory = {});
+    // $GROUNDWORKS_DATA_DIR, else $XDG_DATA_HOME/groundworks, else ~/.local/share/groundworks;
+    // empty without any of them.
     static std::string userDataDirectory();
 
     // From the "applicationId" of the project settings; "com.groundworks.construction" until

@@ -68,6 +68,23 @@ TypeInfo& ComponentRegistry::slot(const std::type_info& type) {
     return *entry;
 }
 
+void ComponentRegistry::checkDeclaredBase(const TypeInfo& info) const {
+    // Abstract classes are checked through their registered descendants.
+    if (!info.create)
+        return;
+    const std::unique_ptr<Component> probe = info.create();
+    for (const auto& [type, other] : byType_) {
+        if (other.get() == &info || other->name.empty() || !other->isInstance(probe.get()))
+            continue;
+        if (!info.isA(*other)) {
+            const std::string declared = info.base ? info.base->name : "Component";
+            throw std::logic_error(
+                info.name + " derives from " + other->name + ", but its Base names " + declared +
+                ": declare `using Base` in " + info.name + " and in each class between");
+        }
+    }
+}
+
 const TypeInfo* ComponentRegistry::find(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;

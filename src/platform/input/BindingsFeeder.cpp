@@ -20,6 +20,30 @@ bool anyOf(const std::vector<SDL_GameControllerButton>& buttons,
     });
 }
 
+float moveTowards(float from, float to, float rate, float seconds) {
+    if (std::isinf(rate)) {
+        return to;
+    }
+    const float step = rate * seconds;
+    return std::fabs(to - from) <= step ? to : from + std::copysign(step, to - from);
+}
+
+// Moves an axis value towards where its keys push it: back to centre at the fall rate (first,
+// when the push has turned to the other side), away from it at the rise rate.
+float rampTowards(float current, float target, const InputBindings::Axis& axis, float seconds) {
+    const bool returning = std::fabs(target) < std::fabs(current) || target * current < 0.0f;
+    if (returning) {
+        const bool crossing = target * current < 0.0f;
+        const float back = moveTowards(current, crossing ? 0.0f : target, axis.fallRate, seconds);
+        // The rise to the other side starts in the next frame, unless the fall took no time.
+        if (!crossing || !std::isinf(axis.fallRate)) {
+            return back;
+        }
+        current = back;
+    }
+    return moveTowards(current, target, axis.riseRate, seconds);
+}
+
 }  // namespace
 
 BindingsFeeder::BindingsFeeder(InputAxes& axes, InputBindings bindings)
@@ -32,6 +56,10 @@ void BindingsFeeder::setBindings(InputBindings bindings) {
     axes_.releaseFeeder(keyboard_);
     axes_.releaseFeeder(gamepads_);
     bindings_ = std::move(bindings);
+    rampedKeys_.clear();
+    for (auto& [id, pad] : pads_) {
+        pad.rampedButtons.clear();
+    }
     updateButtons();
 }
 
@@ -91,6 +119,8 @@ void BindingsFeeder::onGamepadButton(SDL_JoystickID pad, int button, bool down) 
 
 void BindingsFeeder::releaseEverything() {
     heldKeys_.fill(false);
+    // Nothing is held any more: no ramp back to centre from a key the player let go elsewhere.
+    std::fill(rampedKeys_.begin(), rampedKeys_.end(), 0.0f);
     pads_.clear();
     updateButtons();
 }
@@ -127,30 +157,39 @@ float BindingsFeeder::keyboardValue(const InputBindings::Axis& axis) const {
     return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f);
 }
 
-float BindingsFeeder::gamepadValue(const InputBindings::Axis& axis, const Gamepad& pad) const {
-    // Sources on one pad add up so that throttle and brake triggers pressed together cancel.
+float BindingsFeeder::padButtonsValue(const InputBindings::Axis& axis, const Gamepad& pad) const {
+    return (anyOf(axis.positiveGamepadButtons, pad.buttons) ? 1.0f : 0.0f) -
+           (anyOf(axis.negativeGamepadButtons, pad.buttons) ? 1.0f : 0.0f);
+}
+
+float BindingsFeeder::padSticksValue(const InputBindings::Axis& axis, const Gamepad& pad) const {
     float value = 0.0f;
     for (const InputBindings::GamepadAxis& stick : axis.gamepadAxes) {
         if (stick.axis > SDL_CONTROLLER_AXIS_INVALID && stick.axis < SDL_CONTROLLER_AXIS_MAX) {
             value += afterDeadZone(pad.axes[stick.axis]) * stick.scale;
         }
     }
-    if (anyOf(axis.positiveGamepadButtons, pad.buttons)) {
-        value += 1.0f;
-    }
-    if (anyOf(axis.negativeGamepadButtons, pad.buttons)) {
-        value -= 1.0f;
-    }
-    return std::clamp(value, -1.0f, 1.0f);
+    return value;
 }
 
-void BindingsFeeder::update() {
-    for (const InputBindings::Axis& axis : bindings_.axes) {
-        axes_.setAxis(keyboard_, axis.name, keyboardValue(axis));
+void BindingsFeeder::update(float seconds) {
+    const std::size_t count = bindings_.axes.size();
+    rampedKeys_.resize(count, 0.0f);
+    for (auto& [id, pad] : pads_) {
+        pad.rampedButtons.resize(count, 0.0f);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const InputBindings::Axis& axis = bindings_.axes[i];
+        rampedKeys_[i] = rampTowards(rampedKeys_[i], keyboardValue(axis), axis, seconds);
+        axes_.setAxis(keyboard_, axis.name, rampedKeys_[i]);
         // Two pads on one axis: the one pushed harder wins, as between feeders.
         float strongest = 0.0f;
-        for (const auto& [id, pad] : pads_) {
-            const float value = gamepadValue(axis, pad);
+        for (auto& [id, pad] : pads_) {
+            float& buttons = pad.rampedButtons[i];
+            buttons = rampTowards(buttons, padButtonsValue(axis, pad), axis, seconds);
+            // Sources on one pad add up so that throttle and brake triggers pressed together
+            // cancel.
+            const float value = std::clamp(padSticksValue(axis, pad) + buttons, -1.0f, 1.0f);
             if (std::fabs(value) > std::fabs(strongest)) {
                 strongest = value;
             }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include <SDL.h>
 
@@ -26,12 +27,14 @@ public:
     // Button edges go to the registry at once, so a tap shorter than a frame still counts.
     void handleEvent(const SDL_Event& event);
     // Writes the axis values from the keys and sticks held now; once per frame after the events.
-    void update();
+    // seconds: real time since the last update, which moves keys along their axes' ramps.
+    void update(float seconds);
 
 private:
     struct Gamepad {
         std::array<float, SDL_CONTROLLER_AXIS_MAX> axes{};  // -1..1 (triggers 0..1), raw
         std::array<bool, SDL_CONTROLLER_BUTTON_MAX> buttons{};
+        std::vector<float> rampedButtons;  // per bound axis, -1..1, where the ramp has got to
     };
 
     void onKey(SDL_Scancode key, bool down);
@@ -40,7 +43,8 @@ private:
     void releaseEverything();
     void updateButtons();
     float keyboardValue(const InputBindings::Axis& axis) const;
-    float gamepadValue(const InputBindings::Axis& axis, const Gamepad& pad) const;
+    float padButtonsValue(const InputBindings::Axis& axis, const Gamepad& pad) const;
+    float padSticksValue(const InputBindings::Axis& axis, const Gamepad& pad) const;
     float afterDeadZone(float raw) const;
     bool keyHeld(SDL_Scancode key) const;
 
@@ -49,6 +53,7 @@ private:
     InputFeederId keyboard_;
     InputFeederId gamepads_;
     std::array<bool, SDL_NUM_SCANCODES> heldKeys_{};
+    std::vector<float> rampedKeys_;  // per bound axis, -1..1, where the ramp has got to
     std::map<SDL_JoystickID, Gamepad> pads_;
 };
 

@@ -9,33 +9,44 @@ namespace {
 using Axis = InputBindings::Axis;
 using GamepadAxis = InputBindings::GamepadAxis;
 
+// A 0.2 s tap reaches 0.4 and is back at centre 0.1 s after the key is let go; held for half a
+// second, the axis is full.
+constexpr float kKeyRiseRate = 2.0f;  // travels/s
+constexpr float kKeyFallRate = 4.0f;  // travels/s
+
+Axis ramped(Axis axis) {
+    axis.riseRate = kKeyRiseRate;
+    axis.fallRate = kKeyFallRate;
+    return axis;
+}
+
 Axis driveForward(std::string name) {
-    return Axis{std::move(name),
-                {SDL_SCANCODE_W, SDL_SCANCODE_UP},
-                {SDL_SCANCODE_S, SDL_SCANCODE_DOWN},
-                {GamepadAxis{SDL_CONTROLLER_AXIS_LEFTY, -1.0f},
-                 GamepadAxis{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f},
-                 GamepadAxis{SDL_CONTROLLER_AXIS_TRIGGERLEFT, -1.0f}},
-                {},
-                {}};
+    return ramped(Axis{std::move(name),
+                       {SDL_SCANCODE_W, SDL_SCANCODE_UP},
+                       {SDL_SCANCODE_S, SDL_SCANCODE_DOWN},
+                       {GamepadAxis{SDL_CONTROLLER_AXIS_LEFTY, -1.0f},
+                        GamepadAxis{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f},
+                        GamepadAxis{SDL_CONTROLLER_AXIS_TRIGGERLEFT, -1.0f}},
+                       {},
+                       {}});
 }
 
 Axis driveSideways(std::string name) {
-    return Axis{std::move(name),
-                {SDL_SCANCODE_D, SDL_SCANCODE_RIGHT},
-                {SDL_SCANCODE_A, SDL_SCANCODE_LEFT},
-                {GamepadAxis{SDL_CONTROLLER_AXIS_LEFTX, 1.0f}},
-                {},
-                {}};
+    return ramped(Axis{std::move(name),
+                       {SDL_SCANCODE_D, SDL_SCANCODE_RIGHT},
+                       {SDL_SCANCODE_A, SDL_SCANCODE_LEFT},
+                       {GamepadAxis{SDL_CONTROLLER_AXIS_LEFTX, 1.0f}},
+                       {},
+                       {}});
 }
 
 Axis slew(std::string name) {
-    return Axis{std::move(name),
-                {SDL_SCANCODE_E},
-                {SDL_SCANCODE_Q},
-                {GamepadAxis{SDL_CONTROLLER_AXIS_RIGHTX, 1.0f}},
-                {},
-                {}};
+    return ramped(Axis{std::move(name),
+                       {SDL_SCANCODE_E},
+                       {SDL_SCANCODE_Q},
+                       {GamepadAxis{SDL_CONTROLLER_AXIS_RIGHTX, 1.0f}},
+                       {},
+                       {}});
 }
 
 Axis lever(std::string name, SDL_Scancode up, SDL_Scancode down, std::vector<GamepadAxis> sticks,

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
         friend bool operator==(const GamepadAxis&, const GamepadAxis&) = default;
     };
 
+    // A rate that reaches its value at once: keys of levers, which the machines read only at
+    // exactly 0 or 1.
+    static constexpr float instant = std::numeric_limits<float>::infinity();
+
     struct Axis {
         std::string name;
         std::vector<SDL_Scancode> positiveKeys;
@@ -28,6 +33,11 @@ public:
         std::vector<GamepadAxis> gamepadAxes;
         std::vector<SDL_GameControllerButton> positiveGamepadButtons;
         std::vector<SDL_GameControllerButton> negativeGamepadButtons;
+        // How fast keys and pad buttons move the axis, in full travels per second: away from
+        // centre while held (riseRate) and back to centre when let go (fallRate), so a tap
+        // nudges the axis like a stick would. Sticks and triggers are not slowed.
+        float riseRate = instant;
+        float fallRate = instant;
         friend bool operator==(const Axis&, const Axis&) = default;
     };
 

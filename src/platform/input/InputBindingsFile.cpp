@@ -17,6 +17,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr float kMaxDeadZone = 0.95f;
+constexpr double kMaxRate = 1000.0;  // travels/s; a faster ramp is a jump in any frame
 
 // Walks the document, collecting every problem with the place it was found.
 class BindingsReader {
@@ -50,6 +51,15 @@ private:
         problems.push_back(where.empty() ? what : where + ": " + what);
     }
 
+    // A value as written, or only its kind: a list or object could be of any size or depth.
+    static std::string shown(const Json& value) {
+        if (value.is_array())
+            return "a list";
+        if (value.is_object())
+            return "an object";
+        return value.dump();
+    }
+
     static std::string join(const std::string& where, const std::string& field) {
         return where.empty() ? field : where + "." + field;
     }
@@ -70,7 +80,7 @@ private:
         }
         const double zone = value.get<double>();
         if (zone < 0.0 || zone > kMaxDeadZone) {
-            report("deadZone", "must be from 0 to 0.95, not " + value.dump());
+            report("deadZone", "must be from 0 to 0.95, not " + shown(value));
             return;
         }
         deadZone = static_cast<float>(zone);
@@ -137,7 +147,7 @@ private:
                 return key;
             }
         }
-        report(where, "unknown key " + value.dump() +
+        report(where, "unknown key " + shown(value) +
                           " (use SDL key names such as \"W\", \"Up\", \"Left Shift\")");
         return std::nullopt;
     }
@@ -152,7 +162,7 @@ private:
                 return button;
             }
         }
-        report(where, "unknown gamepad button " + value.dump() +
+        report(where, "unknown gamepad button " + shown(value) +
                           " (use SDL names such as \"a\", \"start\", \"dpup\", \"leftshoulder\")");
         return std::nullopt;
     }
@@ -168,7 +178,7 @@ private:
                 return axis;
             }
         }
-        report(where, "unknown gamepad axis " + value.dump() +
+        report(where, "unknown gamepad axis " + shown(value) +
                           " (use \"leftx\", \"lefty\", \"rightx\", \"righty\", \"lefttrigger\" or "
                           "\"righttrigger\")");
         return std::nullopt;
@@ -194,7 +204,7 @@ private:
         binding.axis = *name;
         if (auto scale = value.find("scale"); scale != value.end()) {
             if (!scale->is_number() || scale->get<double>() < -1.0 || scale->get<double>() > 1.0) {
-                report(join(where, "scale"), "must be a number from -1 to 1, not " + scale->dump());
+                report(join(where, "scale"), "must be a number from -1 to 1, not " + shown(*scale));
                 return std::nullopt;
             }
             binding.scale = scale->get<float>();
@@ -210,7 +220,7 @@ private:
         auto name = readName(entry, where, axisNames_);
         checkFields(entry, where,
                     {"name", "positiveKeys", "negativeKeys", "gamepadAxes",
-                     "positiveGamepadButtons", "negativeGamepadButtons"});
+                     "positiveGamepadButtons", "negativeGamepadButtons", "riseRate", "fallRate"});
         auto key = [this](const Json& v, const std::string& w) { return readKey(v, w); };
         auto padButton = [this](const Json& v, const std::string& w) {
             return readPadButton(v, w);
@@ -225,10 +235,28 @@ private:
             readItems<SDL_GameControllerButton>(entry, where, "positiveGamepadButtons", padButton);
         axis.negativeGamepadButtons =
             readItems<SDL_GameControllerButton>(entry, where, "negativeGamepadButtons", padButton);
+        readRate(entry, where, "riseRate", axis.riseRate);
+        readRate(entry, where, "fallRate", axis.fallRate);
         if (name) {
             axis.name = *name;
             axes.push_back(std::move(axis));
         }
+    }
+
+    // Left out, the keys set the axis at once.
+    void readRate(const Json& entry, const std::string& where, const char* field, float& rate) {
+        auto found = entry.find(field);
+        if (found == entry.end()) {
+            return;
+        }
+        if (!found->is_number() || !(found->get<double>() > 0.0) ||
+            found->get<double>() > kMaxRate) {
+            report(join(where, field),
+                   "must be a number of travels per second above 0 and at most 1000, not " +
+                       found->dump());
+            return;
+        }
+        rate = found->get<float>();
     }
 
     void readButton(const Json& entry, std::string where,
@@ -275,8 +303,8 @@ InputBindingsFile::Result InputBindingsFile::parse(std::string_view text,
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // what() starts with the library's "[json.exception.parse_error.101] " tag.
+    } catch (const Json::exception& error) {
+        // what() starts with a tag such as "[json.exception.parse_error.101] ".
         std::string message = error.what();
         if (auto tagEnd = message.find("] "); tagEnd != std::string::npos) {
             message.erase(0, tagEnd + 2);

@@ -20,7 +20,7 @@ InputSystem::~InputSystem() {
 }
 
 InputSystem& InputSystem::install(World& world, glm::vec2 windowSize) {
-    const std::string file = world.catalog().resolve("input/bindings.json");
+    const std::string file = world.catalog().resolve("input/bindings.json").value();
     InputBindingsFile::Result loaded = InputBindingsFile::load(file);
     if (loaded.source == InputBindingsFile::Source::DamagedFileDefaults) {
         logWarning(loaded.warning);
@@ -55,8 +55,8 @@ void InputSystem::handleEvent(const SDL_Event& event) {
     pointerFeeder_.handleEvent(event);
 }
 
-void InputSystem::update() {
-    bindingsFeeder_.update();
+void InputSystem::update(float seconds) {
+    bindingsFeeder_.update(seconds);
 }
 
 void InputSystem::openGamepad(int deviceIndex) {

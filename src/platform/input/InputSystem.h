@@ -19,7 +19,8 @@ class World;
 
 // The world's input service: virtual axes and buttons, the pointer, and the feeders that fill
 // them from SDL events. The app ticks it each frame before the world's frame:
-//     input.beginFrame(); for each SDL event: input.handleEvent(event); input.update();
+//     input.beginFrame(); for each SDL event: input.handleEvent(event);
+//     input.update(realFrameSeconds);
 class InputSystem {
 public:
     // windowSize in window pixels, as SDL_GetWindowSize reports.
@@ -40,7 +41,8 @@ public:
     // Also opens gamepads as they are plugged in (SDL_INIT_GAMECONTROLLER must be up for that)
     // and closes them when they go.
     void handleEvent(const SDL_Event& event);
-    void update();
+    // seconds: real time since the last update (keys ramp in real time, paused or not).
+    void update(float seconds);
 
     InputAxes& axes() { return axes_; }
     const InputAxes& axes() const { return axes_; }

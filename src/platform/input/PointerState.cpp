@@ -94,6 +94,7 @@ void PointerState::mouseMove(glm::vec2 position) {
     mouseDelta_ += position - mousePosition_;
     mousePosition_ = position;
     lastPointerWasTouch_ = false;
+    mouseSeen_ = true;
 }
 
 void PointerState::mouseButton(bool down, glm::vec2 position) {

@@ -41,6 +41,9 @@ public:
     // Change of the distance between the first two fingers this frame, pixels; positive when
     // they spread. 0 unless exactly two fingers are down and both were down last frame.
     float pinchDelta() const;
+    // The mouse has moved over the window and no finger has touched since: a cursor points at
+    // something, so widgets under it may show they can be pressed.
+    bool mouseHovers() const { return mouseSeen_ && !lastPointerWasTouch_; }
     // Mouse wheel notches this frame; positive away from the user.
     float wheelDelta() const { return wheel_; }
 
@@ -62,6 +65,7 @@ private:
     glm::vec2 mousePosition_{0.0f};
     glm::vec2 mouseDelta_{0.0f};
     bool mouseDown_ = false;
+    bool mouseSeen_ = false;
     bool pressed_ = false;
     bool released_ = false;
     float wheel_ = 0.0f;

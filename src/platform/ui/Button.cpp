@@ -11,6 +11,7 @@ namespace gw {
 void Button::describe(TypeBuilder<Button>& t) {
     t.field("onClick", &Button::onClick);
     t.field("normalColor", &Button::normalColor);
+    t.field("hoveredColor", &Button::hoveredColor);
     t.field("pressedColor", &Button::pressedColor);
     t.field("disabledColor", &Button::disabledColor);
     t.field("targetGraphic", &Button::targetGraphic);
@@ -25,7 +26,9 @@ void Button::click() {
 Color Button::tint() const {
     if (!interactable)
         return disabledColor;
-    return pressed() ? pressedColor : normalColor;
+    if (pressed())
+        return pressedColor;
+    return hovered() ? hoveredColor : normalColor;
 }
 
 const Image* Button::tintedImage() const {

@@ -11,7 +11,7 @@ namespace gw {
 class Image;
 
 // A push button: runs its click list when the pointer that pressed it is lifted over it, and
-// tints its image while pressed or not interactable.
+// tints its image while pressed, under the mouse cursor or not interactable.
 class Button : public Widget {
 public:
     using Base = Widget;
@@ -19,6 +19,7 @@ public:
 
     ActionList onClick;
     Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color hoveredColor{0.86f, 0.92f, 1.0f, 1.0f};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     Ref<Image> targetGraphic;  // the tinted image; empty: the Image on the same object
@@ -27,7 +28,7 @@ public:
     void click();
     // Held by a pointer that is over it.
     bool pressed() const { return heldBy().has_value() && over_; }
-    // The tint for the current state: disabled, pressed or normal.
+    // The tint for the current state: disabled, pressed, hovered or normal.
     Color tint() const;
     const Image* tintedImage() const;
 

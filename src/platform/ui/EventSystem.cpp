@@ -50,6 +50,7 @@ void EventSystem::onEnable() {
 
 void EventSystem::onDisable() {
     cancelAll(Display::sizeOf(world()));
+    setHovered(nullptr);
     UIRegistry::of(world()).remove(*this);
 }
 
@@ -62,8 +63,10 @@ void EventSystem::onFrame() {
     std::vector<Sample> samples;
     readTouches(input->pointer(), samples);
     readMouse(input->pointer(), samples);
-    if (samples.empty())
+    if (samples.empty()) {
+        updateHover(input->pointer());
         return;
+    }
     const glm::vec2 screenSize = Display::sizeOf(world());
     // Every hit is found before any widget runs its lists, which may switch screens or
     // destroy objects that the frame points at.
@@ -76,6 +79,34 @@ void EventSystem::onFrame() {
     }
     for (const Sample& s : samples)
         dispatch(s, screenSize);
+    // After the clicks, which may have changed the screen under the cursor.
+    updateHover(input->pointer());
+}
+
+void EventSystem::updateHover(const PointerState& input) {
+    if (!input.mouseHovers()) {
+        setHovered(nullptr);
+        return;
+    }
+    Widget* under = widgetAt(input.position());
+    // While the mouse holds a widget, only that one shows under it.
+    if (mouseDown_) {
+        auto held = pointers_.find(mousePointerId);
+        if (held == pointers_.end() || held->second.get() != under)
+            under = nullptr;
+    }
+    setHovered(under);
+}
+
+void EventSystem::setHovered(Widget* widget) {
+    Widget* before = hovered_.get();
+    if (before == widget)
+        return;
+    if (before)
+        before->setHovered(false);
+    hovered_ = widget ? Ref<Widget>(widget) : Ref<Widget>();
+    if (widget)
+        widget->setHovered(true);
 }
 
 void EventSystem::readTouches(const PointerState& input, std::vector<Sample>& samples) {

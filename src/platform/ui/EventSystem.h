@@ -57,10 +57,13 @@ private:
     void readMouse(const PointerState& input, std::vector<Sample>& samples);
     void dispatch(const Sample& sample, glm::vec2 screenSize);
     void cancelAll(glm::vec2 screenSize);
+    void updateHover(const PointerState& input);
+    void setHovered(Widget* widget);
 
     // Every pointer down that this system saw go down, with the widget it holds (or none).
     std::map<std::int64_t, Ref<Widget>> pointers_;
     bool mouseDown_ = false;
+    Ref<Widget> hovered_;
 };
 
 }  // namespace gw

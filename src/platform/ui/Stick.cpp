@@ -5,6 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Display.h"
 #include "platform/ui/UILayout.h"
 #include "platform/ui/UIRect.h"
 
@@ -17,9 +20,6 @@ void Stick::describe(TypeBuilder<Stick>& t) {
 }
 
 void Stick::onPress(const PointerEvent& event) {
-    // Released, the knob is back at rest, wherever the layout has put it since.
-    if (const UIRect* k = knob.get())
-        knobRest_ = k->position;
     follow(event);
 }
 
@@ -48,15 +48,39 @@ void Stick::follow(const PointerEvent& event) {
     deflection_ = {d.x, -d.y};
     axes_.write(*this, horizontalAxis, deflection_.x);
     axes_.write(*this, verticalAxis, deflection_.y);
-    if (UIRect* k = knob.get())
-        k->position = knobRest_ + d * radius;
+    showKnob(d, radius);
 }
 
 void Stick::springBack() {
     deflection_ = glm::vec2(0.0f);
     axes_.release(*this);
-    if (UIRect* k = knob.get())
-        k->position = knobRest_;
+    showKnob(glm::vec2(0.0f), glm::vec2(0.0f));
+}
+
+void Stick::onFrame() {
+    InputSystem* input = world().service<InputSystem>();
+    if (heldBy() || !input)
+        return;
+    glm::vec2 shown{horizontalAxis.empty() ? 0.0f : input->axes().axis(horizontalAxis),
+                    verticalAxis.empty() ? 0.0f : input->axes().axis(verticalAxis)};
+    // Two keys at once push both axes full; the knob stays inside the ring.
+    const float length = glm::length(shown);
+    if (length > 1.0f)
+        shown /= length;
+    deflection_ = shown;
+    const glm::vec2 screen = Display::sizeOf(world());
+    const Rect rect = UILayout::rectOf(object(), screen);
+    showKnob({shown.x, -shown.y}, rect.size() * 0.5f);
+}
+
+void Stick::showKnob(glm::vec2 d, glm::vec2 radius) {
+    UIRect* k = knob.get();
+    if (!k)
+        return;
+    // The rest is wherever the layout has put the knob, less what this stick moved it.
+    const glm::vec2 rest = k->position - knobOffset_;
+    knobOffset_ = d * radius;
+    k->position = rest + knobOffset_;
 }
 
 }  // namespace gw

@@ -30,6 +30,7 @@ void Widget::release(const PointerEvent& event) {
 }
 
 void Widget::onDisable() {
+    hovered_ = false;
     if (pointer_) {
         pointer_.reset();
         onPointerLost();

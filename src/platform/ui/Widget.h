@@ -23,6 +23,10 @@ public:
 
     // The pointer holding the widget, if any.
     std::optional<std::int64_t> heldBy() const { return pointer_; }
+    // The mouse cursor is over the widget (and is not holding another one).
+    bool hovered() const { return hovered_; }
+    // Called by the event system as the cursor comes and goes.
+    void setHovered(bool value) { hovered_ = value; }
 
     // Called by the event system. `press` returns false when the widget is held by another
     // pointer or not interactable; the others ignore pointers that do not hold the widget.
@@ -46,6 +50,7 @@ protected:
 
 private:
     std::optional<std::int64_t> pointer_;
+    bool hovered_ = false;
 };
 
 }  // namespace gw

@@ -51,7 +51,7 @@ TEST_F(AudioSourceWorld, AuthoredFieldsReachTheMixer) {
     EXPECT_TRUE(pump.loop());
     EXPECT_TRUE(pump.isPlaying()) << "playOnAwake starts it with the scene";
 
-    const auto& clip = audio.clip(w->catalog().resolve("sounds/hydraulics_loop.wav")).clip;
+    const auto& clip = audio.clip(w->catalog().resolve("sounds/hydraulics_loop.wav").value()).clip;
     ASSERT_TRUE(clip);
     std::vector<float> out(2 * 8);
     audio.mixer().mix(out);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/input/BindingsFeeder.h"
 
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,18 +18,25 @@ using test::padButtonEvent;
 
 constexpr SDL_JoystickID kPad = 7;
 
+constexpr Sint16 fraction(float f) {
+    return static_cast<Sint16>(f * 32767.0f);
+}
+
 class BindingsFeederTest : public testing::Test {
 protected:
     InputAxes axes;
     BindingsFeeder feeder{axes, InputBindings::defaults()};
 
+    // Long enough for every key ramp to reach its end, so a frame shows where a key leads.
+    static constexpr float kSettled = 1.0f;
+
     // One frame as the input system runs it: edges reset, events, then axis values.
-    void frame(const std::vector<SDL_Event>& events) {
+    void frame(const std::vector<SDL_Event>& events, float seconds = kSettled) {
         axes.beginFrame();
         for (const SDL_Event& event : events) {
             feeder.handleEvent(event);
         }
-        feeder.update();
+        feeder.update(seconds);
     }
 };
 
@@ -141,6 +149,99 @@ TEST_F(BindingsFeederTest, KeyRepeatIsNotANewPress) {
     EXPECT_TRUE(axes.buttonHeld("Pause"));
 }
 
+struct RampCase {
+    float framesPerSecond;
+    SDL_Scancode key;
+    const char* axis;
+};
+
+class KeyRamps : public BindingsFeederTest, public testing::WithParamInterface<RampCase> {};
+
+// A 0.2 s tap nudges the axis; it is back at centre soon after; held, it goes full.
+TEST_P(KeyRamps, TapNudgesHoldGoesFull) {
+    const RampCase& c = GetParam();
+    const float dt = 1.0f / c.framesPerSecond;
+    const int tapFrames = static_cast<int>(std::lround(0.2f * c.framesPerSecond));
+    frame({keyEvent(true, c.key)}, dt);
+    EXPECT_GT(axes.axis(c.axis), 0.0f) << "moves from the first frame";
+    for (int i = 1; i < tapFrames; ++i) {
+        frame({}, dt);
+    }
+    EXPECT_NEAR(axes.axis(c.axis), 0.4f, 1e-4f) << "a tap steers a little";
+    frame({keyEvent(false, c.key)}, dt);
+    EXPECT_GT(axes.axis(c.axis), 0.0f) << "falls back, does not snap";
+    for (int i = 0; i < tapFrames; ++i) {
+        frame({}, dt);
+    }
+    EXPECT_EQ(axes.axis(c.axis), 0.0f) << "back at centre";
+
+    frame({keyEvent(true, c.key)}, dt);
+    for (int i = 1; i < static_cast<int>(0.5f * c.framesPerSecond); ++i) {
+        frame({}, dt);
+    }
+    EXPECT_EQ(axes.axis(c.axis), 1.0f) << "held half a second: full";
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, KeyRamps,
+                         testing::Values(
+                             //       fps    key              axis
+                             RampCase{20.0f, SDL_SCANCODE_D, "Horizontal"},
+                             RampCase{60.0f, SDL_SCANCODE_D, "Horizontal"},
+                             RampCase{60.0f, SDL_SCANCODE_W, "ExcavatorMovingVertical"},
+                             RampCase{20.0f, SDL_SCANCODE_E, "CraneHorizontal"}));
+
+TEST_F(BindingsFeederTest, TurningToTheOtherSideFallsThroughCentreFirst) {
+    frame({keyEvent(true, SDL_SCANCODE_D)});
+    frame({keyEvent(false, SDL_SCANCODE_D), keyEvent(true, SDL_SCANCODE_A)}, 0.1f);
+    EXPECT_NEAR(axes.axis("Horizontal"), 0.6f, 1e-4f) << "back at the fall rate";
+    frame({}, 0.15f);
+    EXPECT_EQ(axes.axis("Horizontal"), 0.0f) << "stops at centre";
+    frame({}, 0.1f);
+    EXPECT_NEAR(axes.axis("Horizontal"), -0.2f, 1e-4f) << "then rises to the left";
+}
+
+// Levers answer only at exactly 0 or 1, so their keys and pad buttons never ramp.
+TEST_F(BindingsFeederTest, LeverKeysAndButtonsSetTheirEndAtOnce) {
+    struct Case {
+        SDL_Event press;
+        SDL_Event release;
+        const char* axis;
+        float expected;
+    };
+    const Case cases[] = {
+        // press                                              release   axis      value
+        {keyEvent(true, SDL_SCANCODE_I), keyEvent(false, SDL_SCANCODE_I), "Lever1", 1.0f},
+        {keyEvent(true, SDL_SCANCODE_L), keyEvent(false, SDL_SCANCODE_L), "Lever2", -1.0f},
+        {padButtonEvent(kPad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true),
+         padButtonEvent(kPad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false), "Lever3", -1.0f},
+        {padButtonEvent(kPad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true),
+         padButtonEvent(kPad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false), "Lever4", 1.0f},
+    };
+    for (const Case& c : cases) {
+        frame({c.press}, 1.0f / 60.0f);
+        EXPECT_EQ(axes.axis(c.axis), c.expected) << c.axis;
+        frame({c.release}, 1.0f / 60.0f);
+        EXPECT_EQ(axes.axis(c.axis), 0.0f) << c.axis;
+    }
+}
+
+TEST_F(BindingsFeederTest, PadButtonsRampOnTopOfTheStick) {
+    InputBindings b;
+    InputBindings::Axis swing{
+        "Swing", {}, {}, {{SDL_CONTROLLER_AXIS_LEFTX, 1.0f}}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+        {}};
+    swing.riseRate = 1.0f;
+    swing.fallRate = 2.0f;
+    b.axes = {swing};
+    feeder.setBindings(b);
+    frame({padAxisEvent(kPad, SDL_CONTROLLER_AXIS_LEFTX, fraction(-0.575f))}, 0.1f);
+    EXPECT_NEAR(axes.axis("Swing"), -0.5f, 1e-4f) << "the stick itself is not slowed";
+    frame({padButtonEvent(kPad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true)}, 0.2f);
+    EXPECT_NEAR(axes.axis("Swing"), -0.3f, 1e-4f) << "the button adds its ramp";
+    frame({padButtonEvent(kPad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false)}, 0.05f);
+    EXPECT_NEAR(axes.axis("Swing"), -0.4f, 1e-4f) << "and takes it back at its fall rate";
+}
+
 struct StickCase {
     const char* what;
     SDL_GameControllerAxis stick;
@@ -155,10 +256,6 @@ TEST_P(GamepadSticks, DeadZoneAndScaleApply) {
     const StickCase& c = GetParam();
     frame({padAxisEvent(kPad, c.stick, c.raw)});
     EXPECT_NEAR(axes.axis(c.axis), c.expected, 1e-4f) << c.what;
-}
-
-constexpr Sint16 fraction(float f) {
-    return static_cast<Sint16>(f * 32767.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,7 +339,7 @@ TEST_F(BindingsFeederTest, NewBindingsDropWhatTheOldOnesFed) {
     InputBindings onlyBoost;
     onlyBoost.buttons = {InputBindings::Button{"Boost", {SDL_SCANCODE_W}, {}}};
     feeder.setBindings(onlyBoost);
-    feeder.update();
+    feeder.update(kSettled);
     EXPECT_EQ(axes.axis("Vertical"), 0.0f);
     EXPECT_FALSE(axes.buttonHeld("Handbrake"));
     EXPECT_TRUE(axes.buttonHeld("Boost")) << "W is held and is now the boost key";

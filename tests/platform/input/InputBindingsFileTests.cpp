@@ -30,7 +30,8 @@ TEST(InputBindingsFile, ReadsEntriesInFileOrder) {
         "axes": [
             {"name": "Lift", "positiveKeys": ["left shift", "Keypad 8"], "negativeKeys": ["Down"],
              "gamepadAxes": [{"axis": "righty", "scale": -0.5}, {"axis": "lefttrigger"}],
-             "positiveGamepadButtons": ["dpup"], "negativeGamepadButtons": ["DPDOWN"]},
+             "positiveGamepadButtons": ["dpup"], "negativeGamepadButtons": ["DPDOWN"],
+             "riseRate": 1.5, "fallRate": 3},
             {"name": "Empty"}
         ],
         "buttons": [{"name": "Horn", "keys": ["F"], "gamepadButtons": ["rightstick"]}]
@@ -53,7 +54,10 @@ TEST(InputBindingsFile, ReadsEntriesInFileOrder) {
     EXPECT_FLOAT_EQ(lift.gamepadAxes[1].scale, 1.0f) << "scale defaults to 1";
     EXPECT_EQ(lift.positiveGamepadButtons, std::vector{SDL_CONTROLLER_BUTTON_DPAD_UP});
     EXPECT_EQ(lift.negativeGamepadButtons, std::vector{SDL_CONTROLLER_BUTTON_DPAD_DOWN});
+    EXPECT_FLOAT_EQ(lift.riseRate, 1.5f);
+    EXPECT_FLOAT_EQ(lift.fallRate, 3.0f);
     EXPECT_TRUE(b.axes[1] == InputBindings::Axis{"Empty"}) << "every list is optional";
+    EXPECT_EQ(b.axes[1].riseRate, InputBindings::instant) << "no rate: keys set the axis at once";
     ASSERT_EQ(b.buttons.size(), 1u);
     EXPECT_EQ(b.buttons[0].name, "Horn");
     EXPECT_EQ(b.buttons[0].keys, std::vector{SDL_SCANCODE_F});
@@ -84,6 +88,10 @@ TEST_P(InputBindingsDamage, FallsBackToDefaultsAndSaysWhatAndWhere) {
     EXPECT_THAT(result.warning, HasSubstr("user/bindings.json")) << c.what;
     EXPECT_THAT(result.warning, HasSubstr(c.problem)) << c.what;
 }
+
+const std::string longScaleFile = R"({"axes": [{"name": "V", "gamepadAxes": [{"axis": "lefty", )"
+                                  R"("scale": )" +
+                                  std::string(400, '9') + R"(}]}], "buttons": []})";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputBindingsDamage,
@@ -135,13 +143,26 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"unknown axis field",
                    R"({"axes": [{"name": "V", "positivekeys": ["W"]}], "buttons": []})",
                    "axes[0] (V).positivekeys: unknown field"},
+        DamageCase{"rate of zero would never move",
+                   R"({"axes": [{"name": "V", "riseRate": 0}], "buttons": []})",
+                   "axes[0] (V).riseRate: must be a number"},
+        DamageCase{"rate not a number",
+                   R"({"axes": [{"name": "V", "fallRate": "slow"}], "buttons": []})",
+                   "axes[0] (V).fallRate: must be a number"},
         DamageCase{"duplicate axis", R"({"axes": [{"name": "V"}, {"name": "V"}], "buttons": []})",
                    "axes[1] (V): the name appears twice"},
         DamageCase{"unknown gamepad button",
                    R"({"axes": [], "buttons": [{"name": "Mode", "gamepadButtons": ["z"]}]})",
                    "buttons[0] (Mode).gamepadButtons[0]: unknown gamepad button \"z\""},
         DamageCase{"button with empty name", R"({"axes": [], "buttons": [{"name": ""}]})",
-                   "buttons[0]: needs a \"name\""}));
+                   "buttons[0]: needs a \"name\""},
+        DamageCase{"number beyond a double", R"({"deadZone": 1e400, "axes": [], "buttons": []})",
+                   "number overflow"},
+        DamageCase{"400-digit scale", longScaleFile.c_str(), "number overflow"},
+        DamageCase{"nested list as scale",
+                   R"({"axes": [{"name": "V", "gamepadAxes": [{"axis": "lefty", "scale": [[1]]}]}],
+                       "buttons": []})",
+                   "scale: must be a number from -1 to 1, not a list"}));
 
 TEST(InputBindingsFile, ReportsEveryProblemNotOnlyTheFirst) {
     const auto result = InputBindingsFile::parse(

@@ -17,14 +17,14 @@ namespace {
 
 using test::TestWorld;
 
-// Reads a slew axis every frame, as a machine controller does.
-struct SlewReader : Component {
+// Reads a lever axis every frame, as a machine controller does.
+struct LeverReader : Component {
     using Base = Component;
-    static void describe(TypeBuilder<SlewReader>&) {}
+    static void describe(TypeBuilder<LeverReader>&) {}
     std::vector<float> seen;
 
 protected:
-    void onFrame() override { seen.push_back(InputSystem::axis(world(), "ExcavatorHorizontal")); }
+    void onFrame() override { seen.push_back(InputSystem::axis(world(), "Lever1")); }
 };
 
 // One frame of the app's loop: input first, then the world.
@@ -33,7 +33,7 @@ void frame(TestWorld& w, InputSystem& input, const std::vector<SDL_Event>& event
     for (const SDL_Event& event : events) {
         input.handleEvent(event);
     }
-    input.update();
+    input.update(TestWorld::frameSeconds);
     w.frame();
 }
 
@@ -42,11 +42,11 @@ TEST(InputSystem, ComponentsReadAxesFedByKeysThroughTheWorld) {
     TestWorld w;
     InputSystem& input = InputSystem::install(w.world(), {1280, 720});
     EXPECT_FALSE(log.contains("bindings")) << "the shipped bindings file loads cleanly";
-    SlewReader& reader = w.spawn("Excavator").addComponent<SlewReader>();
+    LeverReader& reader = w.spawn("Excavator").addComponent<LeverReader>();
 
-    frame(w, input, {test::keyEvent(true, SDL_SCANCODE_E)});
-    frame(w, input, {test::keyEvent(false, SDL_SCANCODE_E), test::keyEvent(true, SDL_SCANCODE_Q)});
-    frame(w, input, {test::keyEvent(false, SDL_SCANCODE_Q)});
+    frame(w, input, {test::keyEvent(true, SDL_SCANCODE_I)});
+    frame(w, input, {test::keyEvent(false, SDL_SCANCODE_I), test::keyEvent(true, SDL_SCANCODE_K)});
+    frame(w, input, {test::keyEvent(false, SDL_SCANCODE_K)});
     EXPECT_EQ(reader.seen, (std::vector<float>{1.0f, -1.0f, 0.0f}));
 }
 
@@ -105,8 +105,8 @@ TEST_F(InputSystemBindingsFile, DamagedFileIsAWarningAndDefaultsPlay) {
     InputSystem& input = InputSystem::install(w.world(), {800, 600});
     EXPECT_TRUE(log.contains(LogLevel::Warning, (assets / "input" / "bindings.json").string()));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "axes[0]: needs a \"name\""));
-    frame(w, input, {test::keyEvent(true, SDL_SCANCODE_W)});
-    EXPECT_EQ(InputSystem::axis(w.world(), "Vertical"), 1.0f) << "built-in bindings";
+    frame(w, input, {test::keyEvent(true, SDL_SCANCODE_I)});
+    EXPECT_EQ(InputSystem::axis(w.world(), "Lever1"), 1.0f) << "built-in bindings";
 }
 
 TEST_F(InputSystemBindingsFile, MissingFileIsOnlyANote) {

@@ -90,6 +90,49 @@ TEST_F(ButtonTest, MouseClicks) {
     EXPECT_EQ(clicks(), 2) << "a click within one frame";
 }
 
+TEST_F(ButtonTest, ShowsHoverAndPressedUnderTheMouse) {
+    step();
+    EXPECT_EQ(button->tint(), button->normalColor) << "no cursor seen yet";
+    pointer->mouseMove({150, 150});
+    step();
+    EXPECT_TRUE(button->hovered());
+    EXPECT_EQ(button->tint(), button->hoveredColor) << "cursor over it";
+    pointer->mouseButton(true, {150, 150});
+    step();
+    EXPECT_EQ(button->tint(), button->pressedColor) << "pressed under the cursor";
+    pointer->mouseMove({600, 600});
+    step();
+    EXPECT_EQ(button->tint(), button->normalColor) << "held, dragged off";
+    pointer->mouseButton(false, {600, 600});
+    step();
+    EXPECT_FALSE(button->hovered());
+    EXPECT_EQ(clicks(), 0);
+
+    pointer->mouseButton(true, {600, 600});
+    step();
+    pointer->mouseMove({150, 150});
+    step();
+    EXPECT_FALSE(button->hovered()) << "the mouse holds nothing here, but pressed elsewhere";
+    pointer->mouseButton(false, {150, 150});
+    step();
+    EXPECT_TRUE(button->hovered()) << "let go over it";
+
+    pointer->touchDown(1, {600, 600});
+    step();
+    EXPECT_FALSE(button->hovered()) << "a finger has no cursor";
+    pointer->touchUp(1, {600, 600});
+    step();
+    pointer->mouseMove({160, 150});
+    step();
+    ASSERT_TRUE(button->hovered()) << "the mouse is back";
+    button->object().setActive(false);
+    EXPECT_FALSE(button->hovered()) << "hidden";
+    button->object().setActive(true);
+    button->interactable = false;
+    step();
+    EXPECT_EQ(button->tint(), button->disabledColor) << "hover never hides that it is off";
+}
+
 TEST_F(ButtonTest, SecondFingerCannotTakeAHeldButton) {
     pointer->touchDown(1, {150, 150});
     step();

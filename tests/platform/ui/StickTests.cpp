@@ -78,6 +78,33 @@ TEST_F(StickTest, FollowsADragAndSpringsBackOnRelease) {
     EXPECT_TRUE(near(knob->position, {1.0f, 2.0f}, 1e-5f)) << "knob back at rest";
 }
 
+// Keys or autoplay driving the axes move the knob as a finger would; a finger takes over.
+TEST_F(StickTest, KnobShowsTheAxesWhoeverDrivesThem) {
+    axes->setAxis("ExcavatorMovingHorizontal", 0.5f);
+    axes->setAxis("ExcavatorMovingVertical", 0.75f);
+    step();
+    EXPECT_TRUE(near(knob->position, glm::vec2(1.0f, 2.0f) + glm::vec2(50.0f, -75.0f), 1e-4f))
+        << "right and up; up is towards smaller y";
+    EXPECT_TRUE(near(stick->deflection(), {0.5f, 0.75f}, 1e-5f));
+    axes->setAxis("ExcavatorMovingHorizontal", 1.0f);
+    axes->setAxis("ExcavatorMovingVertical", 1.0f);
+    step();
+    const float d = std::sqrt(0.5f);
+    EXPECT_TRUE(near(stick->deflection(), {d, d}, 1e-5f)) << "never outside the ring";
+
+    pointer->touchDown(1, {300, 400});
+    step();
+    pointer->touchMove(1, {250, 400});
+    step();
+    EXPECT_TRUE(near(knob->position, glm::vec2(1.0f, 2.0f) + glm::vec2(-50.0f, 0.0f), 1e-4f))
+        << "the finger's place, not the keys'";
+    pointer->touchUp(1, {250, 400});
+    axes->setAxis("ExcavatorMovingHorizontal", 0.0f);
+    axes->setAxis("ExcavatorMovingVertical", 0.0f);
+    step();
+    EXPECT_TRUE(near(knob->position, {1.0f, 2.0f}, 1e-4f)) << "back at rest";
+}
+
 TEST_F(StickTest, SwitchedOffWhileHeldSpringsBack) {
     pointer->touchDown(1, {390, 400});
     step();
