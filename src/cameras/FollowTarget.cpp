@@ -15,6 +15,7 @@ constexpr float maxDistance = 30.0f;  // m
 
 void FollowTarget::describe(gw::TypeBuilder<FollowTarget>& t) {
     t.field("target", &FollowTarget::target);
+    t.operation("SetTarget", &FollowTarget::SetTarget);
 }
 
 void FollowTarget::onStart() {

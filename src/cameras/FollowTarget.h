@@ -13,6 +13,9 @@ public:
 
     gw::Ref<gw::SceneObject> target;
 
+    // For code that adds the component by name, without this header.
+    void SetTarget(gw::SceneObject* followed) { target = followed; }
+
 protected:
     void onStart() override;
     void onFrame() override;

@@ -6,10 +6,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.h"
+#include "vehicles/IGroundDeformer.h"
 
 // A body on the player's vehicle that presses deformable ground: a track, a bucket, a blade.
 // Its dig window lets ground marked for digging move.
-class Deformer : public gw::Component {
+class Deformer : public gw::Component, public IGroundDeformer {
 public:
     using Base = gw::Component;
     static void describe(gw::TypeBuilder<Deformer>& t);
@@ -30,6 +31,7 @@ public:
     // Opens the dig window; each call closes it again 1 second later.
     void ScoopDeform();
     void CloseDeform();
+    void SetCanDeform(bool open) override { canDeform = open; }
 
 protected:
     void onFrame() override;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ground/GroundComponents.h"
 
+#include "ground/AsphaltZoneSpawner.h"
+#include "ground/AsphaltZoneToPump.h"
 #include "ground/Content.h"
 #include "ground/ContentCreator.h"
 #include "ground/Deformable.h"
@@ -45,4 +47,6 @@ void registerGroundComponents() {
     r.add<GroundSmooth>("GroundSmooth");
     r.add<DozerDestryer>("DozerDestryer");
     r.add<KDMScoopTrigger>("KDMScoopTrigger");
+    r.add<AsphaltZoneSpawner>("AsphaltZoneSpawner");
+    r.add<AsphaltZoneToPump>("AsphaltZoneToPump");
 }

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+namespace gw {
+class SceneObject;
+}
+
 namespace Construction {
 
 // What the mission runner needs of the level's target arrow (a registered controller).
@@ -9,6 +13,8 @@ class ITargetArrow {
 public:
     virtual ~ITargetArrow() = default;
 
+    // Points the arrow at `target` and switches its object on.
+    virtual void StartArrow(gw::SceneObject* target) = 0;
     // Clears the arrow's target and switches its object off.
     virtual void OffArrow() = 0;
 

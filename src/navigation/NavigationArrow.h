@@ -23,7 +23,7 @@ public:
     // the loaded scenes, else the registry's, switched off or not (nullptr if none).
     static NavigationArrow* Instance();
 
-    void StartArrow(gw::SceneObject* target);
+    void StartArrow(gw::SceneObject* target) override;
     void OffArrow() override;
 
 protected:

@@ -11,12 +11,27 @@
 #include "vehicles/PlayerController.h"
 #include "vehicles/Vehicle.h"
 #include "vehicles/VehicleControl.h"
+#include "vehicles/cargo/AttachCargo.h"
+#include "vehicles/cargo/CargoSettings.h"
+#include "vehicles/cargo/Hook.h"
+#include "vehicles/cargo/HookController.h"
+#include "vehicles/cargo/HookTrigger.h"
+#include "vehicles/cargo/TrosController.h"
 #include "vehicles/cylinders/MoveCarHydroMech.h"
 #include "vehicles/cylinders/RotateCarHydroMech.h"
+#include "vehicles/machines/ConcreteController.h"
+#include "vehicles/machines/ConcreteHoseButton.h"
+#include "vehicles/machines/ConcreteSprayButton.h"
+#include "vehicles/machines/CraneController.h"
+#include "vehicles/machines/CraneTowerController.h"
+#include "vehicles/machines/DetectCollision.h"
 #include "vehicles/machines/ExcavatorController.h"
 #include "vehicles/machines/ExcavatorQuarryController.h"
 #include "vehicles/machines/FrontalLoaderControl.h"
 #include "vehicles/machines/KDMScoopControl.h"
+#include "vehicles/machines/LeverConcrete.h"
+#include "vehicles/machines/PileDriverController.h"
+#include "vehicles/machines/PumpController.h"
 #include "vehicles/machines/TracksMachinesController.h"
 #include "vehicles/machines/TruckBigContainerController.h"
 #include "vehicles/machines/TruckChangeRegimeButton.h"
@@ -46,6 +61,21 @@ void registerVehicleComponents() {
     r.add<Construction::FrontalLoaderControl>("FrontalLoaderControl");
     r.add<TruckBigContainerController>("TruckBigContainerController");
     r.add<TruckChangeRegimeButton>("TruckChangeRegimeButton");
+    r.add<PumpController>("PumpController");
+    r.add<ConcreteController>("ConcreteController");
+    r.add<ConcreteHoseButton>("ConcreteHoseButton");
+    r.add<ConcreteSprayButton>("ConcreteSprayButton");
+    r.add<LeverConcrete>("LeverConcrete");
+    r.add<DetectCollision>("DetectCollision");
+    r.add<CraneController>("CraneController");
+    r.add<CraneTowerController>("CraneTowerController");
+    r.add<TrosController>("TrosController");
+    r.add<HookController>("HookController");
+    r.add<HookTrigger>("HookTrigger");
+    r.add<AttachCargo>("AttachCargo");
+    r.add<CargoSettings>("CargoSettings");
+    r.add<Hook>("Hook");
+    r.add<PileDriverController>("PileDriverController");
 
     // Never under pause or briefing.
     gw::VehiclePhysics::setControlCheck([](gw::World&) {

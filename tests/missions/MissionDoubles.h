@@ -82,6 +82,9 @@ public:
     using Base = Construction::Controller;
     static void describe(gw::TypeBuilder<Arrow>&) {}
 
+    void StartArrow(gw::SceneObject* target) override {
+        note("StartArrow " + (target ? target->name() : std::string("none")));
+    }
     void OffArrow() override { note("OffArrow"); }
 };
 

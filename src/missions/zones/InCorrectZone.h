@@ -6,8 +6,10 @@
 
 #include "platform/core/Component.h"
 
-// Authored messages for a zone that wants an object tagged "CorrectZone" inside; it reacts to
-// nothing.
+// On a machine part's volume (the pile driver's drill): tells the machine, by the named call
+// "CorrectZoneHandler" on the vehicle's root object, when the part enters a zone tagged
+// `TagObjectNeededInZone` (`messageInZone`) and when it has left the last such zone
+// (`messageOutZone`).
 class InCorrectZone : public gw::Component {
 public:
     using Base = gw::Component;
@@ -20,4 +22,14 @@ public:
     std::string TagObjectNeededInZone = "CorrectZone";
     std::string messageInZone;
     std::string messageOutZone = "None";
+
+    void onTriggerEnter(gw::Collider& other) override;
+    void onTriggerExit(gw::Collider& other) override;
+
+protected:
+    void onDisable() override;
+
+private:
+    void tellMachine(const std::string& message);
+    int zonesInside_ = 0;  // overlapping zones may touch the part at once
 };

@@ -2,11 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "missions/zones/ZoneComponents.h"
 
+#include "missions/zones/AttachZone.h"
+#include "missions/zones/DrillZoneEnter.h"
 #include "missions/zones/EnterMoveZone.h"
+#include "missions/zones/FillHoleZone.h"
 #include "missions/zones/FillZoneTrigger.h"
+#include "missions/zones/GrabContainer.h"
+#include "missions/zones/Hole.h"
 #include "missions/zones/InCorrectZone.h"
 #include "missions/zones/LoseTrigger.h"
+#include "missions/zones/PlaceZone.h"
+#include "missions/zones/TimedWorkZone.h"
 #include "missions/zones/UnloadingZone.h"
+#include "missions/zones/WeldingZone.h"
 #include "platform/core/Reflection.h"
 
 void registerZoneComponents() {
@@ -17,4 +25,12 @@ void registerZoneComponents() {
     r.add<FillZoneTrigger>("FillZoneTrigger");
     r.add<InCorrectZone>("InCorrectZone");
     r.add<LoseTrigger>("LoseTrigger");
+    r.add<AttachZone>("AttachZone");
+    r.add<PlaceZone>("PlaceZone");
+    r.add<GrabContainer>("GrabContainer");
+    r.add<Hole>("Hole");
+    r.add<DrillZoneEnter>("DrillZoneEnter");
+    r.add<TimedWorkZone>("TimedWorkZone");
+    r.add<FillHoleZone>("FillHoleZone");
+    r.add<WeldingZone>("WeldingZone");
 }
