@@ -99,6 +99,22 @@ class CheckIncludes(unittest.TestCase):
                 self.assertEqual(code, 1, errors)
                 self.assertIn(expected, errors)
 
+    def test_folders_joined_by_commas_are_one_unit(self):
+        unit = "src/missions/tasks,src/missions/zones game src/platform src/missions src/ground\n"
+        rules = RULES + "src/ground game src/platform\n" + unit
+        files = {
+            "src/ground/Soil.h": '#include "platform/core/World.h"\n',
+            "src/missions/tasks/Fill.h": '#include "missions/zones/Zone.h"\n#include "ground/Soil.h"\n',
+            "src/missions/zones/Zone.h": '#include "missions/tasks/Fill.h"\n',
+        }
+        self.assertEqual(self.run_check(files, rules), (0, ""))
+        # A unit's arrows still may not close a cycle through another folder.
+        looped = rules.replace("src/ground game src/platform", "src/ground game src/platform "
+                               "src/missions/zones")
+        code, errors = self.run_check(files, looped)
+        self.assertEqual(code, 1, errors)
+        self.assertIn("cycle", errors)
+
     def test_a_source_folder_without_a_line_is_refused(self):
         code, errors = self.run_check({"src/ground/Soil.h": '#include "platform/core/World.h"\n'})
         self.assertEqual(code, 1)
