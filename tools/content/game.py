@@ -1,20 +1,9 @@
 """The "Game" scene: one level holding every mission."""
 
 from . import devtools, hud, roads, services, world
-from .plan import LOCATIONS, MISSIONS
+from .plan import LOCATION_MODULES, LOCATIONS, MISSIONS
 from .scene import comp, obj, prefab
 from .shapes import box, cylinder
-
-VEHICLES = [
-    # id, prefab, parking place (x, z), yaw
-    ("lorry", "prefabs/lorry.json", (-175, -330), 90),
-    ("excavator", "prefabs/excavator.json", (-150, -350), 90),
-    ("dozer", "prefabs/dozer.json", (-190, -350), 90),
-    ("excavatorQuarry", "prefabs/excavatorQuarry.json", (430, 345), 180),
-    ("truckBig", "prefabs/truckBig.json", (410, 320), 0),
-    ("belaz", "prefabs/belaz.json", (395, 320), 0),
-    ("frontLoader", "prefabs/frontLoader.json", (420, 320), 0),
-]
 
 
 def check_point_marker(key):
@@ -67,21 +56,10 @@ def sun():
         ambientIntensity=0.6)])
 
 
-# The work screens' levers each machine's controller reads: (component, field, lever id).
-LEVERS = {
-    "excavator": [("ExcavatorController", "holeArmControls", "excavatorWorkBoomBar"),
-                  ("ExcavatorController", "smallArmControls", "excavatorWorkStickBar"),
-                  ("ExcavatorController", "scoopControls", "excavatorWorkBucketBar")],
-    "excavatorQuarry": [("ExcavatorQuarryController", "smallArmControls", "quarryWorkStickBar"),
-                        ("ExcavatorQuarryController", "scoopControls", "quarryWorkBucketBar")],
-    "truckBig": [("TruckBigContainerController", "ContainerControls", "truckBigWorkBodyBar")],
-    "belaz": [("TruckBigContainerController", "ContainerControls", "belazWorkBodyBar")],
-}
-
-
 def lever_overrides(id):
     fields = {}
-    for component, field, lever in LEVERS.get(id, []):
+    levers = [lever for module in LOCATION_MODULES for lever in module.LEVERS.get(id, [])]
+    for component, field, lever in levers:
         fields.setdefault(component, {})[field] = lever
     return [{"component": c, "fields": f} for c, f in fields.items()] or None
 
@@ -89,94 +67,29 @@ def lever_overrides(id):
 def vehicles():
     return [prefab(path, id, name=id[0].upper() + id[1:], position=(p[0], 0.3, p[1]),
                    rotation=(0, yaw, 0), overrides=lever_overrides(id))
-            for id, path, p, yaw in VEHICLES]
-
-
-def reach(name, start, finish, car):
-    return obj(name, components=[comp(
-        "TaskReach", repeatAmount=1, car=car, pointStart=roads.key_id(start),
-        pointFinish=roads.key_id(finish), finishPrefub="finish")])
-
-
-def explosion(name, position):
-    return obj(name, active=False, position=position, components=[comp(
-        "ParticleEffect", playOnAwake=True, looping=False, duration=1.2, burst=160,
-        emissionRate=30, lifetime=2.2, startSpeed=14, coneAngle=80, shapeRadius=2,
-        startSize=3.5, endSize=9, startColor=[1, 0.8, 0.3, 1], endColor=[0.25, 0.22, 0.2, 0],
-        gravity=-2, drag=1.5, maxParticles=400),
-        comp("AudioSource", clip="sounds/explosion.wav", volume=0.9, playOnAwake=True)])
+            for module in LOCATION_MODULES for id, path, p, yaw in module.VEHICLES]
 
 
 def missions():
-    shots = []
-    blasts = []
-    for i, (x, z) in enumerate([(-40, 330), (10, 360), (60, 330)]):
-        blasts.append(explosion("Blast%d" % i, (x, 4, z)))
-        shots.append({"target": "blastTarget%d" % i, "explosions": ["blast%d" % i],
-                      "timeBeforeExplosion": 2.0, "timeAfterExplosion": 3.0,
-                      "hightOffset": 2.0, "height": 30.0})
-    for i, b in enumerate(blasts):
-        b["id"] = "blast%d" % i
-    targets = [obj("BlastTarget%d" % i, id="blastTarget%d" % i, position=(x, 2, z))
-               for i, (x, z) in enumerate([(-40, 330), (10, 360), (60, 330)])]
-
-    plans = {
-        0: dict(tasks=[reach("DriveToPit", "DepotGate", "PitEntrance", "Track")],
-                discription=["Welcome to the yard! This lorry is yours today.",
-                             "Follow the arrow and drive through the yellow check points.",
-                             "Stop in the green finish gate at the pit. Good luck!"]),
-        1: dict(tasks=[reach("TrackToPit", "DepotGate", "PitJunction", "Excavator")],
-                discription=["The excavator runs on tracks: it turns on the spot.",
-                             "Take it to the pit junction."]),
-        2: dict(tasks=[reach("DepotToPit", "DepotGate", "PitBay", "Track"),
-                       reach("PitToTip", "PitBay", "TipTop", "Track")],
-                discription=["Two legs today: first to the pit's loading bay, then up to the tip."]),
-        3: dict(tasks=[obj("Show", components=[comp("TaskLookAt", repeatAmount=1, pointsToLook=shots)])],
-                discription=["The old town is coming down. Sit back and watch the show."]),
-        4: dict(tasks=[obj("FillTheLorry", components=[comp(
-                    "TaskFill", repeatAmount=1, car="Excavator", container="pitLorryBed")])],
-                start="pitDigSpot",
-                discription=["Fill the lorry with soil from the pit.",
-                             "Press M for work mode. Lower the boom into the soil (K) to fill the "
-                             "bucket, raise it (I) and slew right (E) over the lorry.",
-                             "Tip the bucket (U) to drop the soil in the bed. Four buckets fill it."]),
-        5: dict(tasks=[reach("LoadToTheTip", "PitBay", "TipTop", "Track"),
-                       obj("TipTheLoad", components=[comp(
-                           "TaskUnloading", repeatAmount=2,
-                           unloadingZones=["unloadAUnloading", "unloadBUnloading"])])],
-                activate=["unloadAZone", "unloadBZone"] + ["lorry/load%d" % i for i in range(4)],
-                discription=["Take the loaded lorry up to the tip.",
-                             "Stop inside a yellow zone, press M for work mode and tip the bed "
-                             "(K) until the zone is done. Then the other zone."]),
-        6: dict(tasks=[obj("LevelTheMounds", components=[comp(
-                    "TaskSmooth", repeatAmount=2, car="Dozer",
-                    groundToSmooth=["mound0Smooth", "mound1Smooth"])])],
-                start="dozerStart", activate=["mound0Marker", "mound1Marker"],
-                discription=["Welcome to the quarry! Two heaps of loose stone lie on the floor.",
-                             "Drive the dozer over each heap: its blade levels what it passes. "
-                             "A heap's flag goes when it is flat."]),
-        7: dict(tasks=[obj("PushTheRocks", components=[comp(
-                    "TaskMoveInside", repeatAmount=1, car="Dozer", correctZone="rockZoneEnter",
-                    rocks=["rock0", "rock1", "rock2"], minAmount=0)])],
-                start="pushStart",
-                discription=["Push the three rocks into the yellow zone by the quarry's edge.",
-                             "Mind the edge: a machine that goes over it is lost."]),
-    }
     out = []
     by_location = {}
-    for index, name, location, _, _ in MISSIONS:
-        plan = plans[index]
-        task_ids = []
-        for t, task in enumerate(plan["tasks"]):
-            task["id"] = "m%dt%d" % (index, t)
-            task_ids.append(task["id"])
-        out.append(obj("Mission%d" % index, id="mission%d" % index, components=[comp(
-            "MultiMission", tasks=task_ids, missionName=name, discription=plan["discription"],
-            startPosition=plan.get("start", roads.key_id("DepotYard")),
-            activateOnStart=plan.get("activate", []))], children=plan["tasks"]))
-        by_location.setdefault(location, []).append(out[-1])
-    groups = [obj(LOCATIONS[i][0], children=members) for i, members in sorted(by_location.items())]
-    return obj("Missions", children=groups), obj("Effects", children=blasts + targets)
+    for module in LOCATION_MODULES:
+        plans = module.plans()
+        for index, name, location, _, _ in module.MISSIONS:
+            plan = plans[index]
+            task_ids = []
+            for t, task in enumerate(plan["tasks"]):
+                task["id"] = "m%dt%d" % (index, t)
+                task_ids.append(task["id"])
+            mission = obj("Mission%d" % index, id="mission%d" % index, components=[comp(
+                "MultiMission", tasks=task_ids, missionName=name, discription=plan["discription"],
+                startPosition=plan.get("start", roads.key_id("DepotYard")),
+                activateOnStart=plan.get("activate", []))], children=plan["tasks"])
+            by_location.setdefault(location, []).append((index, mission))
+    groups = [obj(LOCATIONS[i][0], children=[m for _, m in sorted(members)])
+              for i, members in sorted(by_location.items())]
+    effects = [e for module in LOCATION_MODULES for e in module.effects()]
+    return obj("Missions", children=groups), obj("Effects", children=effects)
 
 
 def build():
@@ -196,7 +109,7 @@ def build():
                 "MissionController", gui="gui", navigation="navigation",
                 missions=["mission%d" % m[0] for m in MISSIONS])]),
             obj("PlayerController", id="player", components=[comp(
-                "PlayerController", cars=[v[0] for v in VEHICLES])]),
+                "PlayerController", cars=[v[0] for module in LOCATION_MODULES for v in module.VEHICLES])]),
             obj("NavigationController", id="navigation", components=[comp(
                 "NavigationController", paths="pathsMap")]),
             main_camera(),

@@ -1,4 +1,7 @@
-"""The missions of the level in unlock order, and the locations that group them."""
+"""The missions of the level in unlock order, and the locations that group them. Each
+location's missions, machines and effects live in a module of their own, listed here."""
+
+from . import depot_missions, quarry_missions
 
 LOCATIONS = [
     # name, enableOnLevel, background colour
@@ -8,17 +11,10 @@ LOCATIONS = [
     ("Old town & Hill", 16, [0.45, 0.6, 0.42, 1]),
 ]
 
+LOCATION_MODULES = [depot_missions, quarry_missions]
+
 # index, name, location index, first vehicle kind (None: the look-at show), picture
-MISSIONS = [
-    (0, "First drive", 0, "Track", "pictures/lorry.png"),
-    (1, "On the tracks", 0, "Excavator", "pictures/excavator.png"),
-    (2, "Depot to tip", 0, "Track", "pictures/lorry.png"),
-    (3, "Fireworks over the old town", 0, None, "pictures/explosion.png"),
-    (4, "Dig and load", 0, "Excavator", "pictures/excavator.png"),
-    (5, "Tip the load", 0, "Track", "pictures/lorry.png"),
-    (6, "Level the quarry floor", 1, "Dozer", "pictures/dozer.png"),
-    (7, "Rocks to the edge", 1, "Dozer", "pictures/dozer.png"),
-]
+MISSIONS = sorted(m for module in LOCATION_MODULES for m in module.MISSIONS)
 
 
 def missions_of(location):

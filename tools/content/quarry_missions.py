@@ -1,0 +1,47 @@
+"""Quarry: levelling, loading the dump trucks, the loader's hill, pushing rocks."""
+
+from .scene import comp, obj
+
+# id, prefab, parking place (x, z), yaw
+VEHICLES = [
+    ("excavatorQuarry", "prefabs/excavatorQuarry.json", (430, 345), 180),
+    ("truckBig", "prefabs/truckBig.json", (410, 320), 0),
+    ("belaz", "prefabs/belaz.json", (395, 320), 0),
+    ("frontLoader", "prefabs/frontLoader.json", (420, 320), 0),
+]
+
+# The work screens' levers each machine's controller reads: (component, field, lever id).
+LEVERS = {
+    "excavatorQuarry": [("ExcavatorQuarryController", "smallArmControls", "quarryWorkStickBar"),
+                        ("ExcavatorQuarryController", "scoopControls", "quarryWorkBucketBar")],
+    "truckBig": [("TruckBigContainerController", "ContainerControls", "truckBigWorkBodyBar")],
+    "belaz": [("TruckBigContainerController", "ContainerControls", "belazWorkBodyBar")],
+}
+
+# index, name, location index, first vehicle kind, picture
+MISSIONS = [
+    (6, "Level the quarry floor", 1, "Dozer", "pictures/dozer.png"),
+    (7, "Rocks to the edge", 1, "Dozer", "pictures/dozer.png"),
+]
+
+
+def effects():
+    return []
+
+
+def plans():
+    return {
+        6: dict(tasks=[obj("LevelTheMounds", components=[comp(
+                    "TaskSmooth", repeatAmount=2, car="Dozer",
+                    groundToSmooth=["mound0Smooth", "mound1Smooth"])])],
+                start="dozerStart", activate=["mound0Marker", "mound1Marker"],
+                discription=["Welcome to the quarry! Two heaps of loose stone lie on the floor.",
+                             "Drive the dozer over each heap: its blade levels what it passes. "
+                             "A heap's flag goes when it is flat."]),
+        7: dict(tasks=[obj("PushTheRocks", components=[comp(
+                    "TaskMoveInside", repeatAmount=1, car="Dozer", correctZone="rockZoneEnter",
+                    rocks=["rock0", "rock1", "rock2"], minAmount=0)])],
+                start="pushStart",
+                discription=["Push the three rocks into the yellow zone by the quarry's edge.",
+                             "Mind the edge: a machine that goes over it is lost."]),
+    }
