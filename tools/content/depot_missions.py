@@ -39,6 +39,10 @@ def explosion(name, position):
         comp("AudioSource", clip="sounds/explosion.wav", volume=0.9, playOnAwake=True)])
 
 
+def scenery():
+    return []
+
+
 def effects():
     blasts = []
     for i, (x, z) in enumerate(BLASTS):

@@ -114,7 +114,8 @@ def build():
                 "NavigationController", paths="pathsMap")]),
             main_camera(),
             sun(),
-            obj("World", children=world.build()),
+            obj("World", children=world.build() + [
+                s for module in LOCATION_MODULES for s in module.scenery()]),
             obj("Route", children=roads.build(check_point_marker)),
             finish_marker(),
             obj("Vehicles", children=vehicles()),

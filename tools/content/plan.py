@@ -1,5 +1,7 @@
 """The missions of the level in unlock order, and the locations that group them. Each
-location's missions, machines and effects live in a module of their own, listed here."""
+location's missions, machines, scenery and effects live in a module of their own, listed here
+(a location may have more than one). A module gives VEHICLES, LEVERS, MISSIONS, plans(),
+scenery() and effects()."""
 
 from . import depot_missions, quarry_missions
 

@@ -25,6 +25,10 @@ MISSIONS = [
 ]
 
 
+def scenery():
+    return []
+
+
 def effects():
     return []
 
