@@ -14,59 +14,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/replay/BuildIdentity.h"
 #include "platform/replay/ReplayReader.h"
-#include "platform/services/LocalAdsProvider.h"
-#include "platform/services/ReminderScheduler.h"
-#include "platform/services/ScreenCapture.h"
-#include "platform/services/ServiceSettings.h"
-#include "platform/services/UrlOpener.h"
-#include "platform/services/WebDownloader.h"
+#include "platform/services/ServiceSetup.h"
 #include "platform/ui/Display.h"
 
 namespace {
-// How the publisher services behave: as for a player, or the same on every run, for a run that
-// is recorded or played back.
-enum class Services { Live, Recorded, Replayed };
-
-// The shipped services settings, overridden by a file in the user's data folder.
-std::shared_ptr<gw::ServiceSettings> readServiceSettings(const std::string& assets,
-                                                         const std::string& data) {
-    auto settings = std::make_shared<gw::ServiceSettings>();
-    for (const std::string& path : {assets + "/services.json", data + "/services.json"}) {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec))
-            continue;
-        if (gw::LoadResult r = gw::ServiceSettings::read(path, *settings); !r)
-            gw::logError(r.error, "; the services keep their earlier settings");
-    }
-    return settings;
-}
-
-// A recorded run must come out the same when played back: ads answer on the game's clock, the
-// network is not asked, and a playback leaves the desktop and the user's reminders alone.
-void installServices(gw::World& world, std::shared_ptr<gw::ServiceSettings> settings,
-                     const std::string& data, Services mode) {
-    world.setService(settings);
-    gw::LocalAdsProvider::Clock adsClock;
-    if (mode == Services::Live) {
-        world.setService(std::make_shared<gw::WebDownloader>());
-    } else {
-        adsClock = [&world] { return world.time().unscaledTime; };
-        world.setService(
-            gw::WebDownloader::offline("downloads are off while a replay is recorded or played"));
-    }
-    world.setService<gw::AdsProvider>(
-        std::make_shared<gw::LocalAdsProvider>(world, settings->ads, adsClock));
-    if (mode == Services::Replayed) {
-        gw::UrlOpener::setLauncher([](const std::vector<std::string>& argv) {
-            gw::logInfo("A replay opens no address (", argv.back(), ")");
-            return true;
-        });
-    } else {
-        world.setService(std::make_shared<gw::ReminderScheduler>(data + "/reminders.json"));
-    }
-    world.setService(std::make_shared<gw::ScreenCapture>(data));
-}
-
 std::shared_ptr<gw::Settings> settingsOf(const gw::ReplayStart& start) {
     auto settings = std::make_shared<gw::Settings>();  // in memory: the player's stay untouched
     for (const auto& [key, value] : start.settings) {
@@ -148,15 +99,15 @@ std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0
     world.setService(std::make_shared<gw::Display>(session->displaySize_));
     gw::InputSystem::install(world, session->displaySize_);
     gw::AudioSystem::install(world, !cl.headless);
-    auto services = readServiceSettings(session->assets_, data);
+    auto services = gw::readServiceSettings(session->assets_, data);
     if (replay) {
         world.random().seed(replay->start.seed);
         services->ads = replay->start.ads;
     }
-    installServices(world, services, data,
-                    replay              ? Services::Replayed
-                    : cl.record.empty() ? Services::Live
-                                        : Services::Recorded);
+    const gw::ServicesMode mode = replay              ? gw::ServicesMode::Replayed
+                                  : cl.record.empty() ? gw::ServicesMode::Live
+                                                      : gw::ServicesMode::Recorded;
+    gw::installServices(world, services, data, mode);
     const std::string scene = replay ? replay->start.scene : cl.scene;
     if (replay) {
         session->tape_ = RunTape::play(cl.replay, std::move(*replay));
