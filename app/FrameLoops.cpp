@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/CaptureWriter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/RenderFrame.h"
@@ -101,6 +102,8 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
             audio->update(dt);
         sceneRenderer.build(world, toVec2(size), frame);
         renderer->render(frame, size);
+        if (auto* capture = world.service<gw::ScreenCapture>())
+            gw::writeRequestedCapture(*capture, *renderer, frame, size);
         if (!cl.screenshot.empty() && i + 1 == cl.frames) {
             if (!renderer->saveScreenshot(cl.screenshot, error)) {
                 std::cerr << "groundworks: " << error << "\n";

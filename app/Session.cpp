@@ -11,7 +11,31 @@
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/LocalAdsProvider.h"
+#include "platform/services/ReminderScheduler.h"
+#include "platform/services/ScreenCapture.h"
+#include "platform/services/ServiceSettings.h"
+#include "platform/services/WebDownloader.h"
 #include "platform/ui/Display.h"
+
+namespace {
+// The publisher services: the shipped settings, overridden by a file in the user's data folder.
+void installServices(gw::World& world, const std::string& assets, const std::string& data) {
+    auto settings = std::make_shared<gw::ServiceSettings>();
+    for (const std::string& path : {assets + "/services.json", data + "/services.json"}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec))
+            continue;
+        if (gw::LoadResult r = gw::ServiceSettings::read(path, *settings); !r)
+            gw::logError(r.error, "; the services keep their earlier settings");
+    }
+    world.setService(settings);
+    world.setService(std::make_shared<gw::WebDownloader>());
+    world.setService<gw::AdsProvider>(std::make_shared<gw::LocalAdsProvider>(world, settings->ads));
+    world.setService(std::make_shared<gw::ReminderScheduler>(data + "/reminders.json"));
+    world.setService(std::make_shared<gw::ScreenCapture>(data));
+}
+}  // namespace
 
 std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0,
                                         std::string& error) {
@@ -57,6 +81,7 @@ std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0
     world.setService(std::make_shared<gw::Display>(size));
     gw::InputSystem::install(world, size);
     gw::AudioSystem::install(world, !cl.headless);
+    installServices(world, session->assets_, data);
     if (gw::LoadResult r = world.loadSceneNow(cl.scene); !r) {
         error = r.error;
         return nullptr;

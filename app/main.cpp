@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "AuthorCommand.h"
 #include "CommandLine.h"
 #include "FrameLoops.h"
 #include "Session.h"
@@ -56,6 +57,8 @@ FrameHook autoplayHook(gw::World& world, Autopilot& pilot, float timeLimit, bool
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "author")
+        return runAuthorCommand(std::vector<std::string>(argv + 2, argv + argc));
     std::string error;
     const auto cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!cl) {

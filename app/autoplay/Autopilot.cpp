@@ -28,10 +28,12 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/services/LocalAdsProvider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/UIRect.h"
 #include "platform/vehicle/VehiclePhysics.h"
+#include "services/VTAdsManager.h"
 #include "vehicles/PlayerController.h"
 
 using namespace Construction;
@@ -45,6 +47,18 @@ gw::Button* firstButtonUnder(gw::SceneObject& root) {
             return b;
     }
     return nullptr;
+}
+
+// The close button of an ad that covers the game, null when none does.
+gw::Button* shownAdCloseButton(gw::World& world) {
+    VTAdsManager* manager = VTAdsManager::Instance.in(world);
+    if (manager && manager->adCanvasGO && manager->adCanvasGO->activeInHierarchy() &&
+        manager->fakeAdevertButton)
+        return manager->fakeAdevertButton.get();
+    auto* provider = dynamic_cast<gw::LocalAdsProvider*>(world.service<gw::AdsProvider>());
+    gw::SceneObject* panel = provider ? provider->shownAd() : nullptr;
+    gw::Node* close = panel ? panel->node().find("CloseButton") : nullptr;
+    return close ? close->object().getComponent<gw::Button>() : nullptr;
 }
 
 const char* const axesUsed[] = {"Vertical",
@@ -99,6 +113,12 @@ Autopilot::State Autopilot::update() {
     if (!gui || !missions) {
         failure_ = "the level has no screen switcher or mission controller";
         return State::Failed;
+    }
+    // An ad covers the game: close it as a player would, first.
+    if (gw::Button* close = shownAdCloseButton(world_)) {
+        releaseControls();
+        tap(close);
+        return State::Running;
     }
     MultiMission* mission = missions->currentMission.get();
     Task* task = mission ? mission->currentTask.get() : nullptr;

@@ -21,7 +21,8 @@ class Task;
 }
 
 // Plays the running mission to victory through the player's own inputs: it reads the current
-// task, steers the vehicle with the virtual axes and taps on-screen buttons with the pointer.
+// task, steers the vehicle with the virtual axes and taps on-screen buttons with the pointer;
+// an ad that covers the game is closed with its close button first.
 class Autopilot {
 public:
     enum class State { Running, Won, Failed };

@@ -9,13 +9,13 @@
 #include "framework/screens/ScreenVictory.h"
 #include "missions/IAddLighting.h"
 #include "missions/IBuildingStages.h"
-#include "missions/IInterstitialAds.h"
 #include "missions/ILookAtTask.h"
 #include "missions/IPartStartPos.h"
 #include "missions/IReachTask.h"
 #include "missions/ITargetArrow.h"
 #include "missions/MissionController.h"
 #include "platform/core/Log.h"
+#include "services/IInterstitialAds.h"
 #include "vehicles/PlayerController.h"
 
 namespace Construction {

@@ -7,6 +7,7 @@
 #include "platform/camera/CameraFacilities.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/scene/SceneComponents.h"
+#include "platform/services/ServicesComponents.h"
 #include "platform/ui/UIComponents.h"
 #include "platform/vehicle/VehicleComponents.h"
 
@@ -20,6 +21,7 @@ void registerPlatformComponents() {
     registerSceneComponents();
     registerCameraFacilities();
     registerAnimComponents();
+    registerServicesComponents();
 }
 
 }  // namespace gw

@@ -2,9 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "services/VT_Notifications.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/services/ReminderScheduler.h"
+
 gw::WorldInstance<VT_Notifications> VT_Notifications::instance;
 
-void VT_Notifications::describe(gw::TypeBuilder<VT_Notifications>&) {}
+void VT_Notifications::describe(gw::TypeBuilder<VT_Notifications>& t) {
+    t.field("notification", &VT_Notifications::notification);
+    t.operation("SendNotification",
+                static_cast<void (VT_Notifications::*)()>(&VT_Notifications::SendNotification));
+}
 
 void VT_Notifications::onCreate() {
     VT_Notifications* first = instance.in(world());
@@ -22,4 +30,12 @@ void VT_Notifications::SendNotification(const std::string& title, const std::str
     notification.title = title;
     notification.message = message;
     notification.delay = delay;
+    SendNotification();
+}
+
+void VT_Notifications::SendNotification() {
+    if (auto* reminders = world().service<gw::ReminderScheduler>())
+        reminders->schedule(notification);
+    else
+        gw::logInfo("VT_Notifications: this run keeps no reminders");
 }

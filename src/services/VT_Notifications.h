@@ -6,19 +6,16 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/WorldInstance.h"
+#include "platform/services/LocalNotification.h"
 
-// The local reminder; the first one lives for the whole run. Sending records the request in
-// `notification`; handing it to the device's notification facility comes with that facility.
+// The local reminder: the first one lives for the whole run and hands its record to the
+// device's local-notification facility. A later copy destroys itself.
 class VT_Notifications : public gw::Component {
 public:
     using Base = gw::Component;
     static void describe(gw::TypeBuilder<VT_Notifications>& t);
 
-    struct Notification {
-        std::string title;
-        std::string message;
-        int delay = 0;  // in the record's time unit
-    };
+    using Notification = gw::LocalNotification;
 
     // The first live reminder component of the world; empty when none exists.
     static gw::WorldInstance<VT_Notifications> instance;
@@ -26,6 +23,7 @@ public:
     Notification notification;
 
     void SendNotification(const std::string& title, const std::string& message, int delay);
+    void SendNotification();
 
 protected:
     void onCreate() override;

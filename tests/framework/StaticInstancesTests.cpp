@@ -10,10 +10,10 @@
 
 #include "framework/progress/DataController.h"
 #include "framework/registry/MainController.h"
-#include "missions/IInterstitialAds.h"
 #include "missions/ITargetArrow.h"
 #include "missions/MissionDoubles.h"
 #include "navigation/NavigationArrow.h"
+#include "services/IInterstitialAds.h"
 #include "services/VT_Notifications.h"
 #include "support/TestWorld.h"
 

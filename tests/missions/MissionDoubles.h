@@ -9,7 +9,6 @@
 #include "missions/IAddLighting.h"
 #include "missions/IBuildingStages.h"
 #include "missions/IContentStorage.h"
-#include "missions/IInterstitialAds.h"
 #include "missions/ILookAtTask.h"
 #include "missions/IPartStartPos.h"
 #include "missions/IReachTask.h"
@@ -17,6 +16,7 @@
 #include "missions/ITaskPreparing.h"
 #include "missions/Task.h"
 #include "platform/core/SceneObject.h"
+#include "services/IInterstitialAds.h"
 
 // Stand-ins for the task kinds and scene helpers the runner talks to. Each writes what it is
 // asked to do into one shared journal, so tests can check the order of calls across them.

@@ -1,6 +1,6 @@
 """The "Game" scene: one level holding every mission."""
 
-from . import hud, roads, world
+from . import devtools, hud, roads, services, world
 from .plan import LOCATIONS, MISSIONS
 from .scene import comp, obj, prefab
 from .shapes import box, cylinder
@@ -208,5 +208,5 @@ def build():
             effects,
             mission_root,
             obj("Screens", children=screens),
-        ],
+        ] + services.game_objects() + devtools.game_objects(),
     }

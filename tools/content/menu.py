@@ -1,7 +1,7 @@
 """The "Menu" scene: start screen, locations, mission buttons with padlocks and pictures,
 loading panel."""
 
-from . import ui
+from . import services, ui
 from .plan import LOCATIONS, MISSIONS, missions_of
 from .scene import action, comp, obj
 
@@ -84,7 +84,7 @@ def build():
                  color=ui.INK),
         ui.button("Play", "PLAY", [action("gui", "GUIController", "showScreen", "chapters")],
                   anchor="center", position=(0, 120), size=(320, 96), font=44),
-    ], active=True)
+    ] + services.start_screen_buttons(), active=True)
     chapters = screen("ScreenChapters", "ChaptersScreen", "chapters", header("Choose a location") + [
         grid("Locations", [location_button(i, l) for i, l in enumerate(LOCATIONS)], 4, (270, 300)),
         back_button("start"),
@@ -118,7 +118,7 @@ def build():
                 levelButtons=["level%d" % m[0] for m in MISSIONS],
                 loadingMenu="loadingPanel", loadingCanvas="loadingPanel")]),
             obj("Screens", children=screens),
-        ],
+        ] + services.menu_objects(),
     }
 
 

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
 
@@ -243,38 +244,9 @@ void Settings::write() const {
     }
     const std::string text = nlohmann::json{{"values", values}}.dump(2) + "\n";
 
-    std::error_code ec;
-    const fs::path target(path_);
-    if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
-    // A fresh file of our own: O_EXCL never opens a file or link someone else placed there.
-    std::string temporary = path_ + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        logError("Cannot write settings file ", path_, " (", std::strerror(errno), ")");
-        return;
-    }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0)
-            break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool ok = written == text.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || std::rename(temporary.c_str(), path_.c_str()) != 0) {
-        logError("Cannot write settings file ", path_);
-        ::unlink(temporary.c_str());
-        return;
-    }
-    // Make the rename itself durable.
-    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    std::string error;
+    if (!writeFileAtomically(path_, text, error))
+        logError("Cannot write settings file ", path_, " (", error, ")");
 }
 
 }  // namespace gw

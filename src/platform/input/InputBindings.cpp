@@ -90,6 +90,7 @@ InputBindings InputBindings::defaults() {
         Button{"Door", {SDL_SCANCODE_B}, {SDL_CONTROLLER_BUTTON_RIGHTSTICK}},
         Button{
             "Confirm", {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}, {SDL_CONTROLLER_BUTTON_GUIDE}},
+        Button{"Screenshot", {SDL_SCANCODE_F12}, {}},
     };
     return bindings;
 }

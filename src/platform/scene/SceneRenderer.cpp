@@ -110,7 +110,8 @@ void SceneRenderer::buildUi(const World& world, glm::vec2 screenSize, UiDrawList
             rect.position = e.rect.min;
             rect.size = e.rect.size();
             rect.color = rgba(e.color);
-            rect.texture = textures_.get(e.image->picture);
+            rect.texture =
+                e.image->sprite ? textures_.get(e.image->sprite) : textures_.get(e.image->picture);
             ui.add(std::move(rect));
         }
         if (e.text) {

@@ -27,4 +27,16 @@ std::shared_ptr<const Texture> TextureLibrary::get(const std::string& path) {
     return shared;
 }
 
+std::shared_ptr<const Texture> TextureLibrary::get(const std::shared_ptr<const Sprite>& sprite) {
+    std::erase_if(fromSprites_, [](const auto& entry) { return entry.second.sprite.expired(); });
+    if (!sprite)
+        return nullptr;
+    MadeFromSprite& made = fromSprites_[sprite.get()];
+    if (!made.texture) {
+        made.sprite = sprite;
+        made.texture = std::make_shared<const Texture>(sprite->width, sprite->height, sprite->rgba);
+    }
+    return made.texture;
+}
+
 }  // namespace gw

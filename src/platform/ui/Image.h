@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/ui/Sprite.h"
 
 namespace gw {
 
@@ -19,6 +21,8 @@ public:
     Color color;          // multiplies the picture; alpha 0 draws nothing yet can still be hit
     std::string picture;  // asset path ("ui/lock.png"); empty draws a plain box of `color`
     bool raycastTarget = true;  // catches pointers for the widget it belongs to
+    // A picture made at run time; shown instead of `picture` while set. Not scene data.
+    std::shared_ptr<const Sprite> sprite;
 
     void setPicture(std::string path) { picture = std::move(path); }
 };

@@ -1,6 +1,9 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
 #include "RenderFixture.h"
+#include "platform/core/Log.h"
+#include "platform/render/CaptureWriter.h"
+#include "platform/services/ScreenCapture.h"
 
 namespace gw {
 namespace {
@@ -47,6 +50,32 @@ TEST_F(OutputTest, CapturesComeAtTheSizeAsked) {
     expectPixel(large, {639, 359}, {230, 153, 26, 255});
     const Texture small = renderer_->capture(colouredFrame(), kSize);
     EXPECT_EQ(small.width(), kSize.x);
+}
+
+TEST_F(OutputTest, ARequestedCaptureIsWrittenInTheFormatAndSizeItAsksFor) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "captures";
+    std::filesystem::create_directories(dir);
+    ScreenCapture capture(dir.string());
+    struct Case {
+        const char* file;
+        int superSize;
+    };
+    for (const Case& c : {Case{"a.png", 1}, Case{"b.jpeg", 2}, Case{"c.bmp", 1}}) {
+        const std::string path = (dir / c.file).string();
+        std::filesystem::remove(path);
+        capture.request({path, c.superSize});
+        writeRequestedCapture(capture, *renderer_, colouredFrame(), kSize);
+        std::string error;
+        const std::optional<Texture> written = Texture::load(path, error);
+        ASSERT_TRUE(written) << c.file << ": " << error;
+        EXPECT_EQ(written->width(), kSize.x * c.superSize) << c.file;
+        EXPECT_EQ(written->height(), kSize.y * c.superSize) << c.file;
+    }
+    LogCapture log;
+    capture.request({(dir / "d.gif").string(), 1});
+    writeRequestedCapture(capture, *renderer_, colouredFrame(), kSize);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "no image format for \".gif\""));
+    EXPECT_FALSE(capture.take()) << "a request is written once";
 }
 
 TEST_F(OutputTest, DescribesTheOpenGlItRunsOn) {

@@ -1,6 +1,6 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
-#include "missions/IInterstitialAds.h"
+#include "services/IInterstitialAds.h"
 
 #include "platform/core/WorldInstance.h"
 

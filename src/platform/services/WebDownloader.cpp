@@ -1,0 +1,123 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "platform/services/WebDownloader.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace gw {
+
+namespace {
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    std::string body;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
+    const std::atomic<bool>* cancelled = nullptr;
+};
+
+// Content-Length alone does not bound a body, so the cap is held here too.
+std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& t = *static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (t.body.size() + bytes > t.maxBytes) {
+        t.tooLarge = true;
+        return 0;
+    }
+    t.body.append(data, bytes);
+    return bytes;
+}
+
+int checkCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->cancelled->load() ? 1 : 0;
+}
+
+WebResponse download(const std::string& url, const WebDownloader::Limits& limits,
+                     const std::atomic<bool>& cancelled) {
+    WebResponse response;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        response.error = "cannot start a download";
+        return response;
+    }
+    Transfer transfer;
+    transfer.maxBytes = limits.maxBytes;
+    transfer.cancelled = &cancelled;
+    char curlError[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancelled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_easy_cleanup(curl);
+
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.error = "the answer is larger than " + std::to_string(limits.maxBytes) + " bytes";
+    } else if (code != CURLE_OK) {
+        response.error = curlError[0] ? curlError : curl_easy_strerror(code);
+    } else if (response.status < 200 || response.status >= 300) {
+        response.error = "the server answered " + std::to_string(response.status);
+    } else {
+        response.ok = true;
+        response.body = std::move(transfer.body);
+    }
+    return response;
+}
+
+}  // namespace
+
+WebDownloader::WebDownloader() : WebDownloader(Limits{}) {}
+
+WebDownloader::WebDownloader(Limits limits) : limits_(limits) {
+    initialiseCurlOnce();
+}
+
+WebDownloader::~WebDownloader() {
+    cancelled_->store(true);
+    for (Job& job : jobs_)
+        job.thread.join();
+}
+
+std::shared_future<WebResponse> WebDownloader::fetch(std::string url) {
+    joinFinished();
+    auto promise = std::make_shared<std::promise<WebResponse>>();
+    std::shared_future<WebResponse> result = promise->get_future().share();
+    Job job;
+    job.finished = std::make_shared<std::atomic<bool>>(false);
+    job.thread = std::thread([promise, url = std::move(url), limits = limits_,
+                              cancelled = cancelled_, finished = job.finished] {
+        promise->set_value(download(url, limits, *cancelled));
+        finished->store(true);
+    });
+    jobs_.push_back(std::move(job));
+    return result;
+}
+
+void WebDownloader::joinFinished() {
+    std::erase_if(jobs_, [](Job& job) {
+        if (!job.finished->load())
+            return false;
+        job.thread.join();
+        return true;
+    });
+}
+
+}  // namespace gw
