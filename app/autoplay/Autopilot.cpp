@@ -208,13 +208,13 @@ gw::Button* Autopilot::buttonForKey(const char* inputButton) const {
     return nullptr;
 }
 
-bool Autopilot::inWorkMode() {
+bool Autopilot::inMode(ScreenControl::DrivingMode wanted) {
     auto* gui = registered<GUIController>();
     auto* screen = gui ? dynamic_cast<ScreenControl*>(gui->activeScreen.get()) : nullptr;
-    if (screen && screen->ScreenMode == ScreenControl::DrivingMode::WORKMODE && tapPhase_ == 0)
+    if (screen && screen->ScreenMode == wanted && tapPhase_ == 0)
         return true;
     releaseControls();
-    if (tapPhase_ == 1 || (screen && screen->ScreenMode == ScreenControl::DrivingMode::DRIVEMODE))
+    if (tapPhase_ == 1 || screen)
         tap(buttonForKey("Mode"));
     return false;
 }
@@ -223,7 +223,7 @@ void Autopilot::workFillTask() {
     auto* player = registered<PlayerController>();
     Vehicle* car = player ? player->currentCar.get() : nullptr;
     auto* input = world_.service<gw::InputSystem>();
-    if (!car || !input || !inWorkMode())
+    if (!car || !input || !inMode(ScreenControl::DrivingMode::WORKMODE))
         return;
     gw::Node* tower = findDescendant(car->node(), "Tower");
     gw::Node* bucket = findDescendant(car->node(), "BucketShell");
@@ -253,17 +253,6 @@ void Autopilot::workFillTask() {
         tap(buttonForKey("Door"));
 }
 
-bool Autopilot::inDriveMode() {
-    auto* gui = registered<GUIController>();
-    auto* screen = gui ? dynamic_cast<ScreenControl*>(gui->activeScreen.get()) : nullptr;
-    if (screen && screen->ScreenMode == ScreenControl::DrivingMode::DRIVEMODE && tapPhase_ == 0)
-        return true;
-    releaseControls();
-    if (tapPhase_ == 1 || (screen && screen->ScreenMode == ScreenControl::DrivingMode::WORKMODE))
-        tap(buttonForKey("Mode"));
-    return false;
-}
-
 void Autopilot::workUnloadingTask(Task& task) {
     auto& unloading = static_cast<TaskUnloading&>(task);
     auto* player = registered<PlayerController>();
@@ -287,7 +276,7 @@ void Autopilot::workUnloadingTask(Task& task) {
     if (!there || (speed > 0.3f && tippedFor_ == 0.0f)) {
         // Drive into the zone with the bed down, brake there and stand still.
         tippedFor_ = 0.0f;
-        if (!inDriveMode())
+        if (!inMode(ScreenControl::DrivingMode::DRIVEMODE))
             return;
         DriveCommand c;
         if (!there) {
@@ -304,7 +293,7 @@ void Autopilot::workUnloadingTask(Task& task) {
         return;
     }
     // Tip the bed and hold it up until the zone has counted its seconds.
-    if (!inWorkMode())
+    if (!inMode(ScreenControl::DrivingMode::WORKMODE))
         return;
     tippedFor_ += world_.time().deltaTime;
     axes.setAxis("Lever1", -1.0f);
@@ -347,7 +336,7 @@ void Autopilot::workSmoothTask(Task& task) {
     }
     auto* player = registered<PlayerController>();
     Vehicle* car = player ? player->currentCar.get() : nullptr;
-    if (!patch || !car || !inDriveMode())
+    if (!patch || !car || !inMode(ScreenControl::DrivingMode::DRIVEMODE))
         return;
     const glm::vec3 middle = patch->node().position();
     const glm::vec3 entry = middle - glm::vec3(0, 0, approach);
@@ -377,7 +366,7 @@ void Autopilot::workMoveInsideTask(Task& task) {
             break;
         }
     }
-    if (!car || !zone || !rock || !inDriveMode())
+    if (!car || !zone || !rock || !inMode(ScreenControl::DrivingMode::DRIVEMODE))
         return;
     const auto flat = [](glm::vec3 v) { return glm::vec2(v.x, v.z); };
     const glm::vec2 at = flat(car->node().position());

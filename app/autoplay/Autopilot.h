@@ -8,6 +8,7 @@
 
 #include "app/autoplay/DigAndLoad.h"
 #include "app/autoplay/DriveToPoint.h"
+#include "framework/screens/ScreenControl.h"
 #include "platform/core/Ref.h"
 
 namespace gw {
@@ -39,10 +40,9 @@ private:
     bool tap(gw::Button* button);
     // The active control screen's button that the named input button also presses.
     gw::Button* buttonForKey(const char* inputButton) const;
-    // True once the player's vehicle shows its work screen; taps the mode button till then.
-    bool inWorkMode();
-    // The same for its drive screen.
-    bool inDriveMode();
+    // True once the player's vehicle shows its control screen for `wanted`; taps the mode
+    // button till then.
+    bool inMode(Construction::ScreenControl::DrivingMode wanted);
     void driveReachTask(const Construction::Task& task);
     void workFillTask();
     void workUnloadingTask(Construction::Task& task);

@@ -7,6 +7,7 @@
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenMissionText.h"
 #include "framework/screens/ScreenPause.h"
+#include "framework/screens/ScreenVictory.h"
 #include "missions/LevelTest.h"
 
 namespace {
@@ -111,6 +112,28 @@ TEST_F(InGameScreens, PauseScreenRepeatsTheWholeBriefingEachTimeItShows) {
         gui->showScreenForCurrentCar();
         gui->showScreen<ScreenPause>();
         EXPECT_EQ(text("PauseName"), "Renamed") << "filled again whenever it is shown";
+    }
+}
+
+TEST_F(InGameScreens, VictoryOfTheLastMissionSaysTheChapterIsDone) {
+    const std::string two = R"([{"id": "m0", "name": "Mission0", "components": [{"type":
+        "MultiMission", "fields": {"startPosition": "start"}}], "children": [{"name": "First",
+        "components": [{"type": "CountedTask"}]}]}, {"id": "m1", "name": "Mission1", "components":
+        [{"type": "MultiMission", "fields": {"startPosition": "start"}}], "children": [{"name":
+        "Second", "components": [{"type": "CountedTask"}]}]}])";
+    struct Case {
+        int mission;
+        const char* subtitle;
+    };
+    const Case cases[] = {
+        // mission  subtitle
+        {0, "Well done. The next job is waiting."},
+        {1, "Well done. That was the last job: the chapter is done."},
+    };
+    for (const Case& c : cases) {
+        start(two, c.mission);
+        registered<GUIController>()->showScreen<ScreenVictory>();
+        EXPECT_EQ(text("VictorySubtitle"), c.subtitle) << "mission " << c.mission;
     }
 }
 

@@ -122,13 +122,13 @@ def work_screens():
     ]
 
 
-def dialog(title, subtitle, buttons, colour):
+def dialog(title, subtitle, buttons, colour, subtitle_id=None):
     return [
         ui.panel("Shade", "center", (0, 0), (4000, 4000), color=[0, 0, 0, 0.45]),
         ui.panel("Card", "center", (0, 0), (720, 420), color=[0.12, 0.13, 0.15, 0.95], children=[
             ui.panel("Band", "top", (0, 0), (720, 110), color=colour),
             ui.label("Title", title, "top", (0, 18), (680, 74), font=54, color=ui.INK, bold=True),
-            ui.label("Subtitle", subtitle, "center", (0, -20), (660, 110), font=26),
+            ui.label("Subtitle", subtitle, "center", (0, -20), (660, 110), font=26, id=subtitle_id),
         ] + buttons),
     ]
 
@@ -170,7 +170,7 @@ def build_screens():
             card_button("VictoryNext", "Next", "NextLevelButton", 240, "Confirm", ui.ACCENT),
             card_button("VictoryRestart", "Restart", "Restart", 0),
             card_button("VictoryMenu", "Menu", "MenuButton", -240),
-        ], ui.GOOD), pause=True)
+        ], ui.GOOD, subtitle_id="victorySubtitle"), pause=True, extra={"subtitle": "victorySubtitle"})
     lose = screen("ScreenLose", "Lose", "lose", dialog(
         "Mission failed", "That did not go to plan. Try again?", [
             card_button("LoseRestart", "Restart", "Restart", -130, "Confirm", ui.ACCENT),
