@@ -1,7 +1,8 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
 // Frames per second of a busy frame (2,000 boxes, 50 UI widgets) and of an empty frame at
-// 1280 x 720, with the ratio of the two and the OpenGL renderer they ran on.
+// 1280 x 720, with the busy frame's rate as a share of the empty one's and the OpenGL renderer
+// they ran on.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -156,8 +157,8 @@ int main(int argc, char** argv) {
         std::printf("GL renderer: %s\n", context().renderer->glDescription().c_str());
     }
     if (reporter.emptyFps > 0.0 && reporter.busyFps > 0.0) {
-        std::printf("empty frame %.1f fps, 2000 boxes + 50 widgets %.1f fps: ratio %.2f\n",
-                    reporter.emptyFps, reporter.busyFps, reporter.emptyFps / reporter.busyFps);
+        std::printf("empty frame %.1f fps, 2000 boxes + 50 widgets %.1f fps: busy / empty %.2f\n",
+                    reporter.emptyFps, reporter.busyFps, reporter.busyFps / reporter.emptyFps);
     }
     benchmark::Shutdown();
     return 0;

@@ -1,0 +1,150 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+// Frames per second of the Game scene (mission 0 played by the autopilot) and of an empty
+// scene (a camera and a sun), both rendered off-screen at 1280 x 720 with the simulation in
+// the frame; printed as Game / empty, with the simulation frame's median inside the run.
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "GameWorld.h"
+#include "platform/core/FrameTimeStats.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Window.h"
+
+namespace {
+
+constexpr glm::ivec2 kSize{1280, 720};
+// Frames played before timing, so that the mission is under way.
+constexpr int kWarmUpFrames = 120;
+
+struct Context {
+    std::unique_ptr<gw::Window> window;
+    std::unique_ptr<gw::Renderer> renderer;
+};
+
+Context& context() {
+    static Context c = [] {
+        Context made;
+        std::string error;
+        gw::WindowSettings settings;
+        settings.width = kSize.x;
+        settings.height = kSize.y;
+        settings.vsync = false;
+        made.window = gw::Window::open(settings, error);
+        if (made.window) {
+            gw::RendererSettings rendererSettings;
+            rendererSettings.showFrameTime = false;
+            made.renderer = gw::Renderer::create(rendererSettings, error);
+        }
+        if (!made.renderer)
+            std::fprintf(stderr, "cannot render: %s\n", error.c_str());
+        return made;
+    }();
+    return c;
+}
+
+// Plays and draws frames; `step` runs one frame of the world and says whether it goes on.
+template <typename Step>
+void renderFrames(benchmark::State& state, gw::World& world, Step step) {
+    Context& c = context();
+    if (!c.renderer) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    gw::SceneRenderer scene(GW_ASSETS_DIR);
+    gw::RenderFrame frame;
+    const glm::vec2 size(static_cast<float>(kSize.x), static_cast<float>(kSize.y));
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        step();
+    gw::FrameTimeStats simulation;
+    for (auto _ : state) {
+        const double before = world.time().time;
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        simulation.record(wall.count(), world.time().time - before);
+        scene.build(world, size, frame);
+        c.renderer->render(frame, kSize);
+        c.window->swapBuffers();
+        glFinish();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["sim_median_us"] = simulation.summary().medianMicroseconds;
+    state.SetLabel(c.renderer->glDescription() + ", " + std::to_string(c.renderer->msaaSamples()) +
+                   "x MSAA");
+}
+
+void BM_EmptyScene(benchmark::State& state) {
+    gw::World world;
+    gw::SceneObject& camera = world.createObject("Camera");
+    camera.node().setPosition({0.0f, 25.0f, -70.0f});
+    camera.node().setEulerAngles({20.0f, 0.0f, 0.0f});
+    camera.addComponent<gw::Camera>();
+    world.createObject("Sun").addComponent<gw::Light>().node().setEulerAngles({50.0f, 30.0f, 0.0f});
+    renderFrames(state, world, [&] { world.frame(1.0f / 60.0f); });
+}
+
+void BM_GameScene(benchmark::State& state) {
+    std::string error;
+    std::unique_ptr<bench::GameWorld> game = bench::GameWorld::start(0, error);
+    if (!game) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    renderFrames(state, game->world(), [&] { game->frame(); });
+}
+
+BENCHMARK(BM_EmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Keeps each run's frames per second so that the ratio can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const auto fps = run.counters.find("fps");
+            if (fps == run.counters.end())
+                continue;
+            const std::string name = run.benchmark_name();
+            if (name.find("BM_EmptyScene") != std::string::npos)
+                emptyFps = fps->second;
+            if (name.find("BM_GameScene") != std::string::npos)
+                gameFps = fps->second;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double emptyFps = 0.0;
+    double gameFps = 0.0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Runs without a display unless the caller chose a video driver.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    gw::Log::setMinimumLevel(gw::LogLevel::Error);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.emptyFps > 0.0 && reporter.gameFps > 0.0) {
+        std::printf("empty scene %.1f fps, Game scene %.1f fps: Game / empty %.2f\n",
+                    reporter.emptyFps, reporter.gameFps, reporter.gameFps / reporter.emptyFps);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
