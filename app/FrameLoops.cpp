@@ -12,10 +12,10 @@
 #include "platform/core/FrameTimeStats.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/RenderFrame.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/scene/RenderFrame.h"
+#include "platform/scene/SceneRenderer.h"
 #include "platform/ui/Display.h"
 
 namespace {

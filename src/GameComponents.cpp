@@ -13,6 +13,7 @@
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenStart.h"
 #include "framework/screens/ScreenVictory.h"
+#include "ground/GroundComponents.h"
 #include "missions/MissionComponents.h"
 #include "navigation/NavigationComponents.h"
 #include "navigation/ReachComponents.h"
@@ -24,6 +25,7 @@
 #include "vehicles/InputController.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/Vehicle.h"
+#include "vehicles/VehicleComponents.h"
 #include "vehicles/VehicleControl.h"
 
 void registerGameComponents() {
@@ -56,6 +58,8 @@ void registerGameComponents() {
     registerReachComponents();
     registerToolComponents();
     registerCameraComponents();
+    registerVehicleComponents();
+    registerGroundComponents();
 
     // Vehicles take control only while a control screen is up (never under pause or briefing).
     gw::VehiclePhysics::setControlCheck([](gw::World&) {

@@ -16,12 +16,12 @@
 #include "GameWorld.h"
 #include "platform/core/FrameTimeStats.h"
 #include "platform/core/Log.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/RenderFrame.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Light.h"
+#include "platform/scene/RenderFrame.h"
+#include "platform/scene/SceneRenderer.h"
 
 namespace {
 

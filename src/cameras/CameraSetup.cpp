@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 
 namespace Construction {
 

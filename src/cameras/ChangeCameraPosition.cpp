@@ -7,7 +7,7 @@
 #include "platform/camera/CameraManager.h"
 #include "platform/camera/FollowCamera.h"
 #include "platform/core/Log.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/camera/FollowCamera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Sequence.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 
 namespace Construction {
 

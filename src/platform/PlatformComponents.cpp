@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PlatformComponents.h"
 
+#include "platform/anim/ValueAnimator.h"
 #include "platform/audio/InputAudioComponents.h"
 #include "platform/camera/CameraFacilities.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/PhysicsComponents.h"
-#include "platform/render/RenderComponents.h"
+#include "platform/scene/SceneComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -38,8 +39,9 @@ void registerPlatformComponents() {
     r.add<KeyShortcut>("KeyShortcut");
     registerInputAudioComponents();
     registerPhysicsComponents();
-    registerRenderComponents();
+    registerSceneComponents();
     registerCameraFacilities();
+    r.add<ValueAnimator>("ValueAnimator");
 }
 
 }  // namespace gw

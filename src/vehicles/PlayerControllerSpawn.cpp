@@ -8,7 +8,7 @@
 #include "platform/camera/FollowCamera.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/vehicle/VehiclePhysics.h"
 #include "vehicles/PlayerController.h"
 

@@ -16,14 +16,14 @@
 #include "platform/camera/FollowCamera.h"
 #include "platform/input/InputAxes.h"
 #include "platform/input/PointerState.h"
-#include "platform/render/RenderComponents.h"
+#include "platform/scene/SceneComponents.h"
 #include "support/TestWorld.h"
 #include "vehicles/PlayerController.h"
 
 namespace cameras_test {
 
 inline void registerAll() {
-    gw::registerRenderComponents();
+    gw::registerSceneComponents();
     registerGameComponents();
     registerMissionComponents();
     gw::registerCameraFacilities();

@@ -11,16 +11,12 @@
 #include "platform/input/InputAxes.h"
 #include "platform/input/PointerState.h"
 #include "support/TestWorld.h"
+#include "support/Tolerance.h"
 
 namespace {
 
+using gw::test::near;
 using gw::test::TestWorld;
-
-void expectVec(const glm::vec3& got, const glm::vec3& want, float tolerance, const char* why) {
-    EXPECT_NEAR(got.x, want.x, tolerance) << why;
-    EXPECT_NEAR(got.y, want.y, tolerance) << why;
-    EXPECT_NEAR(got.z, want.z, tolerance) << why;
-}
 
 // A camera orbiting a bare target, with the pointer and the touch axes set by the test. Each
 // step() starts a new input frame (as the app's feeders do) and then runs one frame.
@@ -210,13 +206,16 @@ TEST_F(OrbitTest, PlacesTheCameraOnTheOrbitLookingAtItsCentre) {
     step();
     // Pitch 30, yaw 90: forward (cos 30, -sin 30, 0); the camera sits 10 m back along it from
     // the centre, which is heightKoef above the target.
-    expectVec(camera.node().position(), {1 - 10 * 0.8660254f, 2 + 5, 1}, 1e-4f, "on the orbit");
-    expectVec(camera.node().forward(), {0.8660254f, -0.5f, 0}, 1e-4f, "facing the centre");
-    expectVec(orbit.position, camera.node().position(), 0, "position recorded");
+    EXPECT_TRUE(near(camera.node().position(), {1 - 10 * 0.8660254f, 2 + 5, 1}, 1e-4f))
+        << "on the orbit";
+    EXPECT_TRUE(near(camera.node().forward(), {0.8660254f, -0.5f, 0}, 1e-4f))
+        << "facing the centre";
+    EXPECT_TRUE(near(orbit.position, camera.node().position(), 0)) << "position recorded";
 
     centre.node().setPosition({11, 0, 1});
     step();
-    expectVec(camera.node().position(), {11 - 8.660254f, 7, 1}, 1e-4f, "moves with the target");
+    EXPECT_TRUE(near(camera.node().position(), {11 - 8.660254f, 7, 1}, 1e-4f))
+        << "moves with the target";
 }
 
 TEST_F(OrbitTest, WithoutTargetNothingMovesEvenWhileEnabled) {
@@ -227,7 +226,7 @@ TEST_F(OrbitTest, WithoutTargetNothingMovesEvenWhileEnabled) {
     orbit.distance = 100;
     for (int i = 0; i < 5; ++i)
         step();
-    expectVec(camera.node().position(), {5, 5, 5}, 0, "camera untouched");
+    EXPECT_TRUE(near(camera.node().position(), {5, 5, 5}, 0)) << "camera untouched";
     EXPECT_FLOAT_EQ(orbit.x, 0);
     EXPECT_FLOAT_EQ(orbit.distance, 100) << "not even the distance clamp";
     EXPECT_TRUE(orbit.isFirstTap);
@@ -240,7 +239,7 @@ TEST_F(OrbitTest, DisabledOrbitLeavesTheCameraAlone) {
     drag(1, 1);
     for (int i = 0; i < 3; ++i)
         step();
-    expectVec(camera.node().position(), {5, 5, 5}, 0, "camera untouched");
+    EXPECT_TRUE(near(camera.node().position(), {5, 5, 5}, 0)) << "camera untouched";
     EXPECT_FLOAT_EQ(orbit.x, 0) << "x persists while disabled";
 }
 
@@ -252,7 +251,7 @@ TEST(Orbit, WithoutInputServicesItStillPlacesTheCamera) {
     CameraOrbit& orbit = camera.addComponent<CameraOrbit>();
     orbit.target = &centre;
     w.frames(3);
-    expectVec(camera.node().position(), {0, 2, -10}, 1e-4f, "behind the centre, level");
+    EXPECT_TRUE(near(camera.node().position(), {0, 2, -10}, 1e-4f)) << "behind the centre, level";
 }
 
 TEST_F(OrbitTest, IdleAxesArmTheReturnToTheSavedViewAfterFiveSeconds) {

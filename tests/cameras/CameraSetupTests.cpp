@@ -9,7 +9,7 @@
 #include "cameras/CameraLevel.h"
 #include "framework/progress/DataController.h"
 #include "missions/Task.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "missions/MissionController.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ParticleEffect.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ParticleEffect.h"
 
 namespace {
 

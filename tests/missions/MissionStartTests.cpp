@@ -6,7 +6,7 @@
 #include "framework/registry/Registered.h"
 #include "missions/LevelTest.h"
 #include "platform/camera/FollowCamera.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 #include "vehicles/PlayerController.h"
 
 namespace {

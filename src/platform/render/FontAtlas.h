@@ -8,8 +8,8 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-#include "platform/render/Font.h"
-#include "platform/render/FontStyle.h"
+#include "platform/scene/Font.h"
+#include "platform/scene/FontStyle.h"
 
 namespace gw {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <chrono>
-#include "platform/render/UiDrawList.h"
+#include "platform/scene/UiDrawList.h"
 
 namespace gw {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/CameraMath.h"
-#include "platform/render/ColorSpace.h"
+#include "platform/scene/CameraMath.h"
+#include "platform/scene/ColorSpace.h"
 
 namespace gw {
 

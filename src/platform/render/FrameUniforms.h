@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/GlProgram.h"
-#include "platform/render/RenderFrame.h"
 #include "platform/render/ShadowFrustum.h"
+#include "platform/scene/RenderFrame.h"
 
 namespace gw {
 

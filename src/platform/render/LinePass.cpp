@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/render/ColorSpace.h"
+#include "platform/scene/ColorSpace.h"
 
 namespace gw {
 namespace {

@@ -10,8 +10,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/render/ColorSpace.h"
 #include "platform/render/ViewFrustum.h"
+#include "platform/scene/ColorSpace.h"
 
 namespace gw {
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/render/GpuMesh.h"
 #include "platform/render/GpuTexture.h"
 #include "platform/render/MeshCache.h"
-#include "platform/render/RenderFrame.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/RenderFrame.h"
 
 namespace gw {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "platform/render/ColorSpace.h"
+#include "platform/scene/ColorSpace.h"
 
 namespace gw {
 namespace {

@@ -7,7 +7,6 @@
 
 #include <epoxy/gl.h>
 
-#include "platform/render/FontSet.h"
 #include "platform/render/FrameTimeOverlay.h"
 #include "platform/render/FrameUniforms.h"
 #include "platform/render/LinePass.h"
@@ -19,6 +18,7 @@
 #include "platform/render/SkyPass.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiPass.h"
+#include "platform/scene/FontSet.h"
 
 namespace gw {
 

@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/RenderFrame.h"
-#include "platform/render/Texture.h"
+#include "platform/scene/RenderFrame.h"
+#include "platform/scene/Texture.h"
 
 namespace gw {
 

@@ -7,7 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/CameraMath.h"
+#include "platform/scene/CameraMath.h"
 
 namespace gw {
 

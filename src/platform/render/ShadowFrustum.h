@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/RenderFrame.h"
+#include "platform/scene/RenderFrame.h"
 
 namespace gw {
 

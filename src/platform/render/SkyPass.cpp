@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/SkyPass.h"
 
-#include "platform/render/ColorSpace.h"
+#include "platform/scene/ColorSpace.h"
 
 namespace gw {
 namespace {

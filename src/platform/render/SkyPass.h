@@ -10,7 +10,7 @@
 #include "platform/render/FrameUniforms.h"
 #include "platform/render/GlObjects.h"
 #include "platform/render/GlProgram.h"
-#include "platform/render/RenderFrame.h"
+#include "platform/scene/RenderFrame.h"
 
 namespace gw {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "platform/render/GpuTexture.h"
-#include "platform/render/Texture.h"
+#include "platform/scene/Texture.h"
 
 namespace gw {
 

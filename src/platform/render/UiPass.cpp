@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "platform/render/ColorSpace.h"
+#include "platform/scene/ColorSpace.h"
 
 namespace gw {
 namespace {

@@ -10,12 +10,12 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/FontAtlas.h"
-#include "platform/render/FontSet.h"
 #include "platform/render/GlObjects.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuTexture.h"
 #include "platform/render/TextureCache.h"
-#include "platform/render/UiDrawList.h"
+#include "platform/scene/FontSet.h"
+#include "platform/scene/UiDrawList.h"
 
 namespace gw {
 

@@ -9,16 +9,12 @@
 #include "platform/camera/CameraFacilities.h"
 #include "platform/core/Math.h"
 #include "support/TestWorld.h"
+#include "support/Tolerance.h"
 
 namespace {
 
+using gw::test::near;
 using gw::test::TestWorld;
-
-void expectVec(const glm::vec3& got, const glm::vec3& want, float tolerance, const char* why) {
-    EXPECT_NEAR(got.x, want.x, tolerance) << why;
-    EXPECT_NEAR(got.y, want.y, tolerance) << why;
-    EXPECT_NEAR(got.z, want.z, tolerance) << why;
-}
 
 // Degrees between the camera's horizontal offset from the target and straight behind it.
 float angleOffBehind(const gw::Node& camera, const gw::Node& target) {
@@ -52,7 +48,8 @@ protected:
 
 TEST_F(FollowCameraTest, InitSnapsStraightBehindAndAbove) {
     follow.Init();
-    expectVec(camera.node().position(), {10 - 8, 4, 5}, 1e-4f, "distance behind, height above");
+    EXPECT_TRUE(near(camera.node().position(), {10 - 8, 4, 5}, 1e-4f))
+        << "distance behind, height above";
     expectAimedAtTarget("aims at the raised target point");
 }
 
@@ -65,8 +62,8 @@ TEST_F(FollowCameraTest, TrailsATargetDrivingAndTurning) {
         w.frame();
         EXPECT_LT(angleOffBehind(camera.node(), car.node()), 0.05f) << "straight line, frame " << i;
     }
-    expectVec(camera.node().position(), car.node().position() + glm::vec3(-8, 4, 0), 1e-3f,
-              "kept behind a target moving straight");
+    EXPECT_TRUE(near(camera.node().position(), car.node().position() + glm::vec3(-8, 4, 0), 1e-3f))
+        << "kept behind a target moving straight";
 
     car.node().setEulerAngles({0, 0, 0});
     w.frame();
@@ -121,7 +118,7 @@ TEST_F(FollowCameraTest, DisabledCameraStaysPut) {
     const glm::vec3 before = camera.node().position();
     car.node().translate({0, 0, 20});
     w.frames(10);
-    expectVec(camera.node().position(), before, 1e-5f, "not moved while disabled");
+    EXPECT_TRUE(near(camera.node().position(), before, 1e-5f)) << "not moved while disabled";
 }
 
 TEST_F(FollowCameraTest, MissingTargetIsReportedOnceAndNothingMoves) {
@@ -133,7 +130,7 @@ TEST_F(FollowCameraTest, MissingTargetIsReportedOnceAndNothingMoves) {
     log.clear();
     w.frames(5);
     EXPECT_EQ(log.lines().size(), 1u) << "one report, not one per frame";
-    expectVec(camera.node().position(), {1, 2, 3}, 0.0f, "camera untouched");
+    EXPECT_TRUE(near(camera.node().position(), {1, 2, 3}, 0.0f)) << "camera untouched";
 
     follow.target = &car;
     w.frame();

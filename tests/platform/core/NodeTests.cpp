@@ -4,16 +4,12 @@
 
 #include "platform/core/Math.h"
 #include "support/TestWorld.h"
+#include "support/Tolerance.h"
 
 namespace {
 
+using gw::test::near;
 using gw::test::TestWorld;
-
-void expectVec(const glm::vec3& got, const glm::vec3& want, const char* why) {
-    EXPECT_NEAR(got.x, want.x, 1e-4f) << why;
-    EXPECT_NEAR(got.y, want.y, 1e-4f) << why;
-    EXPECT_NEAR(got.z, want.z, 1e-4f) << why;
-}
 
 TEST(Node, WorldAndLocalRoundTripUnderRotatedScaledParents) {
     TestWorld w;
@@ -28,12 +24,15 @@ TEST(Node, WorldAndLocalRoundTripUnderRotatedScaledParents) {
     c.node().setLocalPosition({0, 0, 1});
 
     // B: A's +Z maps to world +X, scaled by 2.
-    expectVec(b.node().position(), {12, 2, 0}, "child position through a rotated, scaled parent");
+    EXPECT_TRUE(near(b.node().position(), {12, 2, 0}, 1e-4f))
+        << "child position through a rotated, scaled parent";
     const glm::vec3 target(3, -4, 7);
     c.node().setPosition(target);
-    expectVec(c.node().position(), target, "set world position reads back");
-    expectVec(b.node().transformPoint(c.node().localPosition()), target, "local to world");
-    expectVec(b.node().inverseTransformPoint(target), c.node().localPosition(), "world to local");
+    EXPECT_TRUE(near(c.node().position(), target, 1e-4f)) << "set world position reads back";
+    EXPECT_TRUE(near(b.node().transformPoint(c.node().localPosition()), target, 1e-4f))
+        << "local to world";
+    EXPECT_TRUE(near(b.node().inverseTransformPoint(target), c.node().localPosition(), 1e-4f))
+        << "world to local";
 
     const glm::quat want = gw::eulerToQuat({10, 200, -5});
     c.node().setRotation(want);
@@ -42,8 +41,8 @@ TEST(Node, WorldAndLocalRoundTripUnderRotatedScaledParents) {
 
     // Moving the root moves every cached world pose below it.
     a.node().setLocalPosition({0, 0, 0});
-    expectVec(c.node().position(), target - glm::vec3(10, 0, 0),
-              "cache refreshed after parent move");
+    EXPECT_TRUE(near(c.node().position(), target - glm::vec3(10, 0, 0), 1e-4f))
+        << "cache refreshed after parent move";
 }
 
 TEST(Node, LookAtAndAxes) {
@@ -51,11 +50,12 @@ TEST(Node, LookAtAndAxes) {
     gw::SceneObject& o = w.spawn();
     o.node().setPosition({1, 1, 1});
     o.node().lookAt(glm::vec3(1, 1, 5));
-    expectVec(o.node().forward(), {0, 0, 1}, "looks along +Z");
+    EXPECT_TRUE(near(o.node().forward(), {0, 0, 1}, 1e-4f)) << "looks along +Z";
     o.node().lookAt(glm::vec3(5, 1, 1));
-    expectVec(o.node().forward(), {1, 0, 0}, "looks along +X");
-    expectVec(o.node().right(), {0, 0, -1}, "right of +X forward is -Z (left-handed)");
-    expectVec(o.node().up(), {0, 1, 0}, "world up kept");
+    EXPECT_TRUE(near(o.node().forward(), {1, 0, 0}, 1e-4f)) << "looks along +X";
+    EXPECT_TRUE(near(o.node().right(), {0, 0, -1}, 1e-4f))
+        << "right of +X forward is -Z (left-handed)";
+    EXPECT_TRUE(near(o.node().up(), {0, 1, 0}, 1e-4f)) << "world up kept";
 }
 
 TEST(Node, ReparentKeepsWorldPoseOrLocalPose) {
@@ -66,11 +66,11 @@ TEST(Node, ReparentKeepsWorldPoseOrLocalPose) {
     gw::SceneObject& child = w.spawn("Child");
     child.node().setPosition({1, 2, 3});
     child.node().setParent(&parent.node(), true);
-    expectVec(child.node().position(), {1, 2, 3}, "keep world pose");
+    EXPECT_TRUE(near(child.node().position(), {1, 2, 3}, 1e-4f)) << "keep world pose";
     child.node().setParent(nullptr, true);
     child.node().setLocalPosition({0, 0, 1});
     child.node().setParent(&parent.node(), false);
-    expectVec(child.node().position(), {6, 0, 0}, "keep local pose");
+    EXPECT_TRUE(near(child.node().position(), {6, 0, 0}, 1e-4f)) << "keep local pose";
 }
 
 TEST(Node, SiblingOrderAndPathSearch) {

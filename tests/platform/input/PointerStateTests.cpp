@@ -4,15 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Tolerance.h"
+
 namespace gw {
 namespace {
 
 using glm::vec2;
-
-void expectVec(vec2 actual, vec2 expected, const char* what) {
-    EXPECT_FLOAT_EQ(actual.x, expected.x) << what;
-    EXPECT_FLOAT_EQ(actual.y, expected.y) << what;
-}
+using gw::test::near;
 
 struct Edges {
     bool held, pressed, released;
@@ -29,14 +27,14 @@ TEST(PointerState, MouseClickAndDrag) {
     p.mouseMove({10, 10});
     p.mouseButton(true, {12, 10});
     expectEdges(p, {true, true, false}, "frame of the click");
-    expectVec(p.position(), {12, 10}, "position");
+    EXPECT_TRUE(near(p.position(), {12, 10}, 1e-4f)) << "position";
 
     p.beginFrame();
     expectEdges(p, {true, false, false}, "held on");
-    expectVec(p.delta(), {0, 0}, "no movement yet this frame");
+    EXPECT_TRUE(near(p.delta(), {0, 0}, 1e-4f)) << "no movement yet this frame";
     p.mouseMove({15, 14});
     p.mouseMove({20, 18});
-    expectVec(p.delta(), {8, 8}, "moves within a frame add up");
+    EXPECT_TRUE(near(p.delta(), {8, 8}, 1e-4f)) << "moves within a frame add up";
 
     p.beginFrame();
     p.mouseButton(false, {20, 18});
@@ -57,8 +55,8 @@ TEST(PointerState, FingerGoesThroughItsPhases) {
     EXPECT_EQ(p.touches()[0].phase, TouchPhase::Stationary);
     p.touchMove(4, {110, 195});
     EXPECT_EQ(p.touches()[0].phase, TouchPhase::Moved);
-    expectVec(p.touches()[0].delta, {10, -5}, "touch delta");
-    expectVec(p.delta(), {10, -5}, "primary delta follows the finger");
+    EXPECT_TRUE(near(p.touches()[0].delta, {10, -5}, 1e-4f)) << "touch delta";
+    EXPECT_TRUE(near(p.delta(), {10, -5}, 1e-4f)) << "primary delta follows the finger";
 
     p.beginFrame();
     p.touchUp(4, {112, 195});
@@ -69,7 +67,7 @@ TEST(PointerState, FingerGoesThroughItsPhases) {
 
     p.beginFrame();
     EXPECT_TRUE(p.touches().empty());
-    expectVec(p.position(), {112, 195}, "pointer stays where the finger left");
+    EXPECT_TRUE(near(p.position(), {112, 195}, 1e-4f)) << "pointer stays where the finger left";
 }
 
 TEST(PointerState, TapWithinOneFrame) {
@@ -93,15 +91,15 @@ TEST(PointerState, OldestFingerIsPrimaryAndHoldSpansHandOver) {
     p.beginFrame();
     p.touchDown(2, {50, 50});
     expectEdges(p, {true, false, false}, "a second finger is no new press");
-    expectVec(p.position(), {10, 10}, "first finger is primary");
+    EXPECT_TRUE(near(p.position(), {10, 10}, 1e-4f)) << "first finger is primary";
 
     p.beginFrame();
     p.touchUp(1, {10, 10});
     expectEdges(p, {true, false, false}, "one finger still down");
-    expectVec(p.position(), {50, 50}, "the remaining finger takes over at once");
+    EXPECT_TRUE(near(p.position(), {50, 50}, 1e-4f)) << "the remaining finger takes over at once";
     p.beginFrame();
     p.touchMove(2, {53, 50});
-    expectVec(p.delta(), {3, 0}, "no jump from the hand-over");
+    EXPECT_TRUE(near(p.delta(), {3, 0}, 1e-4f)) << "no jump from the hand-over";
 }
 
 TEST(PointerState, LastFingerPositionBeatsStaleMouse) {
@@ -110,9 +108,9 @@ TEST(PointerState, LastFingerPositionBeatsStaleMouse) {
     p.touchDown(9, {300, 400});
     p.touchUp(9, {300, 400});
     p.beginFrame();
-    expectVec(p.position(), {300, 400}, "after the tap");
+    EXPECT_TRUE(near(p.position(), {300, 400}, 1e-4f)) << "after the tap";
     p.mouseMove({2, 2});
-    expectVec(p.position(), {2, 2}, "the mouse moved since");
+    EXPECT_TRUE(near(p.position(), {2, 2}, 1e-4f)) << "the mouse moved since";
 }
 
 TEST(PointerState, UnknownAndRepeatedFingerEventsAreHarmless) {
@@ -127,7 +125,7 @@ TEST(PointerState, UnknownAndRepeatedFingerEventsAreHarmless) {
     p.beginFrame();
     p.touchDown(3, {4, 0});
     ASSERT_EQ(p.touches().size(), 1u) << "a repeated down is a move";
-    expectVec(p.touches()[0].delta, {4, 0}, "moved");
+    EXPECT_TRUE(near(p.touches()[0].delta, {4, 0}, 1e-4f)) << "moved";
 }
 
 TEST(PointerState, CanceledFingerReleasesAndLeaves) {

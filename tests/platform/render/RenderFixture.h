@@ -11,9 +11,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/MeshPrimitives.h"
-#include "platform/render/CameraMath.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/scene/CameraMath.h"
 
 namespace gw {
 

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "RenderFixture.h"
-#include "platform/render/FontSet.h"
+#include "platform/scene/FontSet.h"
 
 namespace gw {
 namespace {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // A scene file drawn end to end: components, the frame built from them, and its pixels.
 #include "RenderFixture.h"
-#include "platform/render/Camera.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SceneComponents.h"
+#include "platform/scene/SceneRenderer.h"
 #include "platform/ui/Display.h"
 #include "support/TestWorld.h"
 
@@ -14,7 +14,7 @@ namespace {
 class SceneRenderingTest : public RenderFixture {
 protected:
     SceneRenderingTest() {
-        registerRenderComponents();
+        registerSceneComponents();
         w->setService(std::make_shared<Display>(glm::vec2(kSize)));
     }
     Texture draw() {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/CameraMath.h"
 #include "platform/render/ViewFrustum.h"
+#include "platform/scene/CameraMath.h"
 
 namespace gw {
 namespace {

@@ -1,8 +1,8 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
 #include "RenderFixture.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/scene/SceneComponents.h"
+#include "platform/scene/SceneRenderer.h"
 #include "support/TestWorld.h"
 
 namespace gw::test {
@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(TerrainRenderingTest, AGreenTerrainLiesUnderTheSky) {
-    registerRenderComponents();
+    registerSceneComponents();
     w.load(R"({"objects": [
         {"name": "Camera", "tag": "MainCamera", "position": [0, 4, 0], "rotation": [10, 0, 0],
          "components": [{"type": "Camera"}]},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestWorld.h"
+#include "support/Tolerance.h"
 
 namespace gw::test {
 namespace {
@@ -32,11 +33,6 @@ protected:
     UIRect* knob = nullptr;
 };
 
-void expectNear(glm::vec2 got, glm::vec2 want, const std::string& why) {
-    EXPECT_NEAR(got.x, want.x, 1e-5f) << why;
-    EXPECT_NEAR(got.y, want.y, 1e-5f) << why;
-}
-
 TEST_F(StickTest, DrivesItsAxesFromThePointersOffset) {
     struct Case {
         glm::vec2 screen;
@@ -61,10 +57,8 @@ TEST_F(StickTest, DrivesItsAxesFromThePointersOffset) {
         step();
         pointer->touchMove(1, at);
         step();
-        expectNear(
-            axesRead(), c.axes,
-            "dragged to " + std::to_string(c.pointer.x) + ", " + std::to_string(c.pointer.y));
-        expectNear(stick->deflection(), c.axes, "deflection");
+        EXPECT_TRUE(near(axesRead(), c.axes, 1e-5f)) << "dragged to " << c.pointer;
+        EXPECT_TRUE(near(stick->deflection(), c.axes, 1e-5f)) << "deflection";
         pointer->touchUp(1, at);
         step();
     }
@@ -75,19 +69,20 @@ TEST_F(StickTest, FollowsADragAndSpringsBackOnRelease) {
     step();
     pointer->touchMove(1, {350, 450});
     step();
-    expectNear(axesRead(), {0.5f, -0.5f}, "dragged right and down");
-    expectNear(knob->position, glm::vec2(1.0f, 2.0f) + glm::vec2(50.0f, 50.0f), "knob follows");
+    EXPECT_TRUE(near(axesRead(), {0.5f, -0.5f}, 1e-5f)) << "dragged right and down";
+    EXPECT_TRUE(near(knob->position, glm::vec2(1.0f, 2.0f) + glm::vec2(50.0f, 50.0f), 1e-5f))
+        << "knob follows";
     pointer->touchUp(1, {350, 450});
     step();
-    expectNear(axesRead(), {0, 0}, "released");
-    expectNear(knob->position, {1.0f, 2.0f}, "knob back at rest");
+    EXPECT_TRUE(near(axesRead(), {0, 0}, 1e-5f)) << "released";
+    EXPECT_TRUE(near(knob->position, {1.0f, 2.0f}, 1e-5f)) << "knob back at rest";
 }
 
 TEST_F(StickTest, SwitchedOffWhileHeldSpringsBack) {
     pointer->touchDown(1, {390, 400});
     step();
     stick->object().setActive(false);
-    expectNear(axesRead(), {0, 0}, "its screen was hidden");
+    EXPECT_TRUE(near(axesRead(), {0, 0}, 1e-5f)) << "its screen was hidden";
     EXPECT_FALSE(stick->heldBy());
 }
 

@@ -1,0 +1,33 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/RenderFrame.h"
+#include "platform/scene/TextureLibrary.h"
+
+namespace gw {
+
+class World;
+
+// Turns what a world shows into a RenderFrame: the main camera's view (or the first active
+// camera's), the first active light, every enabled mesh renderer, line and particle effect of
+// the active objects, and the UI laid out for the screen. It reads the scene and never
+// changes it; only its own texture cache fills up.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(std::string assetsDirectory) : textures_(std::move(assetsDirectory)) {}
+
+    // frame is cleared first, so one frame can be reused from call to call.
+    void build(const World& world, glm::vec2 screenSize, RenderFrame& frame);
+
+private:
+    void buildUi(const World& world, glm::vec2 screenSize, UiDrawList& ui);
+
+    TextureLibrary textures_;
+};
+
+}  // namespace gw
