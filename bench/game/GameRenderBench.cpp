@@ -16,12 +16,11 @@
 #include "GameWorld.h"
 #include "platform/core/FrameTimeStats.h"
 #include "platform/core/Log.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Light.h"
 #include "platform/scene/RenderFrame.h"
 #include "platform/scene/SceneRenderer.h"
+#include "support/OffscreenBench.h"
 
 namespace {
 
@@ -29,36 +28,10 @@ constexpr glm::ivec2 kSize{1280, 720};
 // Frames played before timing, so that the mission is under way.
 constexpr int kWarmUpFrames = 120;
 
-struct Context {
-    std::unique_ptr<gw::Window> window;
-    std::unique_ptr<gw::Renderer> renderer;
-};
-
-Context& context() {
-    static Context c = [] {
-        Context made;
-        std::string error;
-        gw::WindowSettings settings;
-        settings.width = kSize.x;
-        settings.height = kSize.y;
-        settings.vsync = false;
-        made.window = gw::Window::open(settings, error);
-        if (made.window) {
-            gw::RendererSettings rendererSettings;
-            rendererSettings.showFrameTime = false;
-            made.renderer = gw::Renderer::create(rendererSettings, error);
-        }
-        if (!made.renderer)
-            std::fprintf(stderr, "cannot render: %s\n", error.c_str());
-        return made;
-    }();
-    return c;
-}
-
 // Plays and draws frames; `step` runs one frame of the world and says whether it goes on.
 template <typename Step>
 void renderFrames(benchmark::State& state, gw::World& world, Step step) {
-    Context& c = context();
+    bench::OffscreenRenderer& c = bench::OffscreenRenderer::at(kSize);
     if (!c.renderer) {
         state.SkipWithError("no OpenGL context");
         return;
@@ -110,26 +83,6 @@ void BM_GameScene(benchmark::State& state) {
 BENCHMARK(BM_EmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GameScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps each run's frames per second so that the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const auto fps = run.counters.find("fps");
-            if (fps == run.counters.end())
-                continue;
-            const std::string name = run.benchmark_name();
-            if (name.find("BM_EmptyScene") != std::string::npos)
-                emptyFps = fps->second;
-            if (name.find("BM_GameScene") != std::string::npos)
-                gameFps = fps->second;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double emptyFps = 0.0;
-    double gameFps = 0.0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,11 +92,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    bench::FpsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.emptyFps > 0.0 && reporter.gameFps > 0.0) {
-        std::printf("empty scene %.1f fps, Game scene %.1f fps: Game / empty %.2f\n",
-                    reporter.emptyFps, reporter.gameFps, reporter.gameFps / reporter.emptyFps);
+    const double emptyFps = reporter.fps("BM_EmptyScene");
+    const double gameFps = reporter.fps("BM_GameScene");
+    if (emptyFps > 0.0 && gameFps > 0.0) {
+        std::printf("empty scene %.1f fps, Game scene %.1f fps: Game / empty %.2f\n", emptyFps,
+                    gameFps, gameFps / emptyFps);
     }
     benchmark::Shutdown();
     return 0;
