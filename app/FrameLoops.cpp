@@ -28,7 +28,8 @@ glm::vec2 toVec2(glm::ivec2 v) {
 // Steps the world, timing the step (logic and physics) when --stats asked for the figures.
 class TimedWorld {
 public:
-    TimedWorld(gw::World& world, bool timed) : world_(world), timed_(timed) {}
+    TimedWorld(gw::World& world, bool timed)
+        : world_(world), timed_(timed), stats_(timed ? std::size_t{1} << 16 : 0) {}
     ~TimedWorld() {
         if (!timed_)
             return;
