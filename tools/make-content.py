@@ -1,28 +1,35 @@
 #!/usr/bin/env python3
-"""Writes the game's scene, prefab and data files into assets/ from the plans in
-tools/content/. Run it after changing a plan; the generated files are committed."""
+"""Writes the game's scene, prefab and data files from the plans in tools/content/ into
+assets/ (or the folder given). Run it after changing a plan; the generated files are committed,
+and CI checks that they match what the plans write."""
 
+import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import game, machines, menu, png  # noqa: E402
+from content import game, machines, menu, png, quarry_machines  # noqa: E402
 from content.scene import write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 
 def main():
-    write(os.path.join(ASSETS, "scenes", "Menu.json"), menu.build())
-    write(os.path.join(ASSETS, "scenes", "Game.json"), game.build())
-    for path, build in machines.PREFABS.items():
-        write(os.path.join(ASSETS, path), build())
-    write(os.path.join(ASSETS, "data", "missionCars.json"), menu.mission_cars())
-    pictures = os.path.join(ASSETS, "pictures")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("output", nargs="?", default=ASSETS,
+                        help="the assets folder to write into (default: the repository's)")
+    output = parser.parse_args().output
+    write(os.path.join(output, "scenes", "Menu.json"), menu.build())
+    write(os.path.join(output, "scenes", "Game.json"), game.build())
+    for path, build in (machines.PREFABS | quarry_machines.PREFABS).items():
+        write(os.path.join(output, path), build())
+    write(os.path.join(output, "data", "missionCars.json"), menu.mission_cars())
+    pictures = os.path.join(output, "pictures")
     os.makedirs(pictures, exist_ok=True)
     png.padlock(os.path.join(pictures, "padlock.png"))
     png.starburst(os.path.join(pictures, "explosion.png"))
+    png.track_links(os.path.join(pictures, "track.png"))
 
 
 if __name__ == "__main__":

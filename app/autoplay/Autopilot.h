@@ -6,10 +6,12 @@
 
 #include <glm/glm.hpp>
 
+#include "app/autoplay/DigAndLoad.h"
 #include "app/autoplay/DriveToPoint.h"
 #include "platform/core/Ref.h"
 
 namespace gw {
+class Button;
 class SceneObject;
 class World;
 }  // namespace gw
@@ -32,12 +34,20 @@ public:
 
 private:
     void tapButtonOnActiveScreen();
+    // Taps the button over two frames (finger down, then up); false while it has none to tap.
+    bool tap(gw::Button* button);
+    // The active control screen's button that the named input button also presses.
+    gw::Button* buttonForKey(const char* inputButton) const;
+    // True once the player's vehicle shows its work screen; taps the mode button till then.
+    bool inWorkMode();
     void driveReachTask(const Construction::Task& task);
+    void workFillTask();
     void releaseControls();
     void reportDone(const Construction::Task& task);
 
     gw::World& world_;
     DriveToPoint driver_;
+    DigAndLoad digger_;
     std::string failure_;
     gw::Ref<Construction::Task> lastTask_;
     int tapPhase_ = 0;  // 0 idle, 1 finger down since the last frame

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/autoplay/MissionList.h"
 
+#include "framework/screens/CarType.h"
 #include "missions/ILookAtTask.h"
 #include "missions/MissionController.h"
 #include "platform/core/World.h"
-#include "vehicles/CarType.h"
 
 std::vector<MissionEntry> listMissions(gw::World& world) {
     std::vector<MissionEntry> out;

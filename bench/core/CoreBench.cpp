@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/core/WorldInstance.h"
 
 namespace {
 
@@ -68,5 +69,15 @@ void FrameWith10000Components(benchmark::State& state) {
     state.counters["components"] = 10000;
 }
 BENCHMARK(FrameWith10000Components)->Unit(benchmark::kMicrosecond);
+
+// What a static instance lookup costs the game (the registry is asked many times a frame).
+void StaticInstanceLookup(benchmark::State& state) {
+    gw::World world;
+    const gw::WorldInstance<Spinner> instance;
+    instance.set(world, &world.createObject("Holder").addComponent<Spinner>());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(instance.get());
+}
+BENCHMARK(StaticInstanceLookup);
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/PointerState.h"
+#include "vehicles/IVehicleCamera.h"
 
 // On the main camera: circles a point above the current vehicle, turned by dragging the touch
 // area (axes "HorizontalTouch" / "VerticalTouch") and zoomed by pinching.
-class CameraOrbit : public gw::Component, public gw::OrbitCameraView {
+class CameraOrbit : public gw::Component,
+                    public gw::OrbitCameraView,
+                    public Construction::IVehicleCamera {
 public:
     using Base = gw::Component;
     static void describe(gw::TypeBuilder<CameraOrbit>& t);
@@ -54,6 +57,8 @@ public:
     void SaveStartPosition();
     void StartSetPosition();
     void SetPosition();
+
+    void followVehicle(gw::SceneObject& vehicleTarget) override { target = &vehicleTarget; }
 
     void setOrbit(gw::SceneObject& orbitTarget, float orbitDistance) override;
 

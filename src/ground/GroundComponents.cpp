@@ -4,13 +4,20 @@
 
 #include "ground/Content.h"
 #include "ground/ContentCreator.h"
+#include "ground/Deformable.h"
+#include "ground/Deformer.h"
+#include "ground/DozerDestryer.h"
 #include "ground/EmptyContainer.h"
 #include "ground/FillContainer.h"
 #include "ground/FreeContentReceiver.h"
 #include "ground/FrontalLoaderScoop.h"
+#include "ground/GroundSmooth.h"
+#include "ground/KDMScoopTrigger.h"
 #include "ground/PartOfContent.h"
 #include "ground/Scoop.h"
 #include "ground/ScoopControl.h"
+#include "ground/ScoopController.h"
+#include "ground/ScoopTrigger.h"
 #include "ground/UnloadingZoneContent.h"
 #include "ground/VisualContentStorage.h"
 #include "platform/core/Reflection.h"
@@ -29,4 +36,11 @@ void registerGroundComponents() {
     r.add<Scoop>("Scoop");
     r.add<FillContainer>("FillContainer");
     r.add<EmptyContainer>("EmptyContainer");
+    r.add<Deformer>("Deformer");
+    r.add<Deformable>("Deformable");
+    r.add<ScoopController>("ScoopController");
+    r.add<ScoopTrigger>("ScoopTrigger");
+    r.add<GroundSmooth>("GroundSmooth");
+    r.add<DozerDestryer>("DozerDestryer");
+    r.add<KDMScoopTrigger>("KDMScoopTrigger");
 }

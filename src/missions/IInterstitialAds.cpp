@@ -2,23 +2,20 @@
 // SPDX-License-Identifier: MIT
 #include "missions/IInterstitialAds.h"
 
-#include "platform/core/Component.h"
+#include "platform/core/WorldInstance.h"
 
 namespace Construction {
 
 namespace {
-gw::Ref<gw::Component>& instanceSlot() {
-    static gw::Ref<gw::Component> slot;
-    return slot;
-}
+const gw::WorldInstance<IInterstitialAds> instance;
 }  // namespace
 
 IInterstitialAds* IInterstitialAds::Instance() {
-    return dynamic_cast<IInterstitialAds*>(instanceSlot().get());
+    return instance.get();
 }
 
 void IInterstitialAds::setInstance(gw::Component& manager) {
-    instanceSlot() = &manager;
+    instance.set(manager.world(), dynamic_cast<IInterstitialAds*>(&manager));
 }
 
 }  // namespace Construction

@@ -2,18 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "missions/ITargetArrow.h"
 
-#include "platform/core/World.h"
+#include "platform/core/WorldInstance.h"
 
 namespace Construction {
 
+namespace {
+const gw::WorldInstance<ITargetArrow> instance;
+}  // namespace
+
 ITargetArrow* ITargetArrow::Instance() {
-    static gw::Ref<gw::Component> cached;
-    if (auto* arrow = dynamic_cast<ITargetArrow*>(cached.get()))
-        return arrow;
-    gw::World* world = gw::World::current();
-    ITargetArrow* found = world ? world->findFirst<ITargetArrow>() : nullptr;
-    cached = dynamic_cast<gw::Component*>(found);
-    return found;
+    return instance.find();
 }
 
 }  // namespace Construction

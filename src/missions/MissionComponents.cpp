@@ -2,16 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "missions/MissionComponents.h"
 
-#include "framework/buttons/ButtonSettings.h"
-#include "framework/buttons/CheckerControl.h"
-#include "framework/buttons/LevelButton.h"
-#include "framework/buttons/MenuButton.h"
-#include "framework/buttons/NextLevelButton.h"
-#include "framework/buttons/PauseButton.h"
-#include "framework/buttons/PlayButton.h"
-#include "framework/buttons/Restart.h"
-#include "framework/screens/ScreenMissionText.h"
-#include "framework/screens/ScreenPause.h"
 #include "missions/ITaskPreparing.h"
 #include "missions/MissionController.h"
 #include "missions/MultiMission.h"
@@ -29,16 +19,4 @@ void registerMissionComponents() {
     r.add<ITaskPreparing>("ITaskPreparing");
     r.add<TaskEvents>("TaskEvents");
     r.add<TaskContentActivator>("TaskContentActivator");
-
-    r.add<ScreenMissionText>("ScreenMissionText");
-    r.add<ScreenPause>("ScreenPause");
-
-    r.add<MenuButton>("MenuButton");
-    r.add<NextLevelButton>("NextLevelButton");
-    r.add<PauseButton>("PauseButton");
-    r.add<PlayButton>("PlayButton");
-    r.add<Restart>("Restart");
-    r.add<LevelButton>("LevelButton");
-    r.add<CheckerControl>("CheckerControl");
-    r.add<ButtonSettings>("ButtonSettings");
 }

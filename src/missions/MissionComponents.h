@@ -2,6 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Adds the mission runner, its task hooks, the in-game screens and the in-game buttons to the
-// component registry. Call after registerGameComponents().
+// Adds the mission runner and its task hooks to the component registry, after the framework's
+// classes.
 void registerMissionComponents();

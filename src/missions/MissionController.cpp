@@ -7,6 +7,7 @@
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenMissionText.h"
+#include "missions/ILookAtTask.h"
 #include "platform/core/Log.h"
 
 namespace Construction {
@@ -15,6 +16,18 @@ void MissionController::describe(gw::TypeBuilder<MissionController>& t) {
     t.field("gui", &MissionController::gui);
     t.field("navigation", &MissionController::navigation);
     t.field("missions", &MissionController::missions);
+}
+
+int MissionController::missionCount() const {
+    return static_cast<int>(missions.size());
+}
+
+std::optional<IMissionRunner::RunningMission> MissionController::runningMission() const {
+    const MultiMission* mission = currentMission.get();
+    if (!mission)
+        return std::nullopt;
+    const bool looksOn = dynamic_cast<const ILookAtTask*>(mission->currentTask.get()) != nullptr;
+    return RunningMission{mission->missionName, mission->discription, looksOn};
 }
 
 void MissionController::onStart() {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/screens/CarType.h"
 #include "missions/ITaskPreparing.h"
 #include "platform/core/Component.h"
-#include "vehicles/CarType.h"
 
 namespace Construction {
 

@@ -8,7 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
 
-gw::Ref<NavigationArrow> NavigationArrow::_instance;
+gw::WorldInstance<NavigationArrow> NavigationArrow::_instance;
 
 void NavigationArrow::describe(gw::TypeBuilder<NavigationArrow>& t) {
     t.field("targetPos", &NavigationArrow::targetPos);
@@ -17,15 +17,16 @@ void NavigationArrow::describe(gw::TypeBuilder<NavigationArrow>& t) {
 }
 
 NavigationArrow* NavigationArrow::Instance() {
-    if (!_instance) {
-        gw::World* world = gw::World::current();
-        _instance = world ? world->findFirst<NavigationArrow>() : nullptr;
-    }
+    gw::World* world = gw::World::current();
+    if (!world)
+        return nullptr;
+    if (NavigationArrow* arrow = _instance.findIn(*world))
+        return arrow;
     // The search sees switched-on objects only, and the arrow is off between tasks: the
     // registry still holds it.
-    if (!_instance)
-        _instance = Construction::registered<NavigationArrow>();
-    return _instance.get();
+    NavigationArrow* registeredArrow = Construction::registered<NavigationArrow>();
+    _instance.set(*world, registeredArrow);
+    return registeredArrow;
 }
 
 void NavigationArrow::StartArrow(gw::SceneObject* target) {

@@ -5,6 +5,7 @@
 #include "framework/registry/Controller.h"
 #include "missions/ITargetArrow.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/WorldInstance.h"
 
 // The level's target arrow: every frame it shows the bearing of its target, raised by 25
 // degrees whatever the target's height. Off (no target, object switched off) between tasks.
@@ -29,5 +30,5 @@ protected:
     void onFrame() override;
 
 private:
-    static gw::Ref<NavigationArrow> _instance;
+    static gw::WorldInstance<NavigationArrow> _instance;
 };

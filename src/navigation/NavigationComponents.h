@@ -2,6 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Adds the route graph and path finder classes to the component registry; the framework's
-// classes must be registered first.
+// Adds the route graph, path finder, reach task and target arrow classes to the component
+// registry, after the missions' classes (the reach task derives from Task).
 void registerNavigationComponents();

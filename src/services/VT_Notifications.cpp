@@ -2,13 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "services/VT_Notifications.h"
 
-gw::Ref<VT_Notifications> VT_Notifications::instance;
+gw::WorldInstance<VT_Notifications> VT_Notifications::instance;
 
 void VT_Notifications::describe(gw::TypeBuilder<VT_Notifications>&) {}
 
 void VT_Notifications::onCreate() {
-    if (!instance)
-        instance = this;
+    VT_Notifications* first = instance.in(world());
+    if (!first) {
+        world().dontDestroyOnLoad(object());
+        instance.set(world(), this);
+    } else {
+        // A later scene's copy: sends keep going through the first.
+        world().destroy(object());
+    }
 }
 
 void VT_Notifications::SendNotification(const std::string& title, const std::string& message,

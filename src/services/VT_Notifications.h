@@ -5,9 +5,10 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/WorldInstance.h"
 
-// The local reminder. Sending records the request in `notification`; handing it to the
-// device's notification facility comes with that facility.
+// The local reminder; the first one lives for the whole run. Sending records the request in
+// `notification`; handing it to the device's notification facility comes with that facility.
 class VT_Notifications : public gw::Component {
 public:
     using Base = gw::Component;
@@ -19,8 +20,8 @@ public:
         int delay = 0;  // in the record's time unit
     };
 
-    // The first live reminder component; empty when none exists.
-    static gw::Ref<VT_Notifications> instance;
+    // The first live reminder component of the world; empty when none exists.
+    static gw::WorldInstance<VT_Notifications> instance;
 
     Notification notification;
 

@@ -32,4 +32,11 @@ void PlayerController::SwitchCarWorkingMode() {
     }
 }
 
+std::optional<ICurrentCar::CarScreen> PlayerController::currentCarScreen() const {
+    const Vehicle* car = currentCar.get();
+    if (!car)
+        return std::nullopt;
+    return CarScreen{car->carType, car->currentDriveMode};
+}
+
 }  // namespace Construction

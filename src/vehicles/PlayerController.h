@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "framework/registry/Controller.h"
-#include "vehicles/CarType.h"
+#include "framework/screens/CarType.h"
+#include "framework/screens/ICurrentCar.h"
 #include "vehicles/Vehicle.h"
 
 namespace Construction {
 
 // Knows every vehicle of the level and the one the player operates.
-class PlayerController : public Controller {
+class PlayerController : public Controller, public ICurrentCar {
 public:
     using Base = Controller;
     static void describe(gw::TypeBuilder<PlayerController>& t);
@@ -22,6 +23,8 @@ public:
     Vehicle* FindCarByType(CarType carType) const;
     void SpawnCar(gw::Node& position);
     void SwitchCarWorkingMode();
+
+    std::optional<CarScreen> currentCarScreen() const override;
 };
 
 }  // namespace Construction

@@ -1,6 +1,5 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
-#include "cameras/CameraOrbit.h"
 #include "framework/registry/MainController.h"
 #include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
@@ -10,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/scene/Camera.h"
 #include "platform/vehicle/VehiclePhysics.h"
+#include "vehicles/IVehicleCamera.h"
 #include "vehicles/PlayerController.h"
 
 namespace Construction {
@@ -32,8 +32,8 @@ void aimCameras(gw::World& world, gw::SceneObject& car, gw::SceneObject& target)
         follow->target = &target;
         follow->Init();
     }
-    if (auto* orbit = rig.getComponent<CameraOrbit>())
-        orbit->target = &target;
+    if (auto* orbit = rig.getComponent<IVehicleCamera>())
+        orbit->followVehicle(target);
     if (auto* views = rig.getComponent<gw::CameraManager>())
         views->vehicle = &car;
 }

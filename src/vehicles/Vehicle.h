@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "framework/screens/CarType.h"
 #include "framework/screens/ScreenControl.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
-#include "vehicles/CarType.h"
 
 namespace Construction {
 

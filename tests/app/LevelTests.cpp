@@ -1,7 +1,7 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
 // The game's own Menu and Game scenes played from the menu to the next mission, headless, with
-// the player's inputs: axes for driving and taps on on-screen buttons.
+// the player's inputs only: axes for driving and taps on on-screen buttons.
 #include <gtest/gtest.h>
 
 #include "GameComponents.h"
@@ -11,6 +11,7 @@
 #include "framework/registry/MainController.h"
 #include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
+#include "framework/screens/ScreenMissionText.h"
 #include "framework/screens/ScreenVictory.h"
 #include "missions/MissionController.h"
 #include "navigation/TaskReach.h"
@@ -33,10 +34,16 @@ protected:
         registerGameComponents();
         developmentBuild = gw::Application::isDevelopmentBuild();
         gw::Application::setDevelopmentBuild(false);  // the menu keeps its locks
-        w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
-        input = &gw::InputSystem::install(w.world(), {1280, 720});
     }
     void TearDown() override { gw::Application::setDevelopmentBuild(developmentBuild); }
+
+    // The game starts on its Menu scene, with a screen and a pointer as the app gives it.
+    void startTheGame() {
+        w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
+        input = &gw::InputSystem::install(w.world(), {1280, 720});
+        ASSERT_TRUE(w->loadSceneNow("Menu").ok);
+        frames(2);
+    }
 
     // Input given between frames counts in the next one, as events do.
     void frame() {
@@ -51,11 +58,41 @@ protected:
     // A finger down on the button's centre for a frame, then up: a tap as a player makes it.
     void tap(gw::SceneObject& buttonObject) {
         const gw::Rect r = buttonObject.getComponent<gw::UIRect>()->screenRect();
+        ASSERT_GT(r.max.x - r.min.x, 0.0f) << buttonObject.path() << " is on screen";
         const glm::vec2 at = (r.min + r.max) * 0.5f;
         input->pointer().touchDown(1, at);
         frame();
         input->pointer().touchUp(1, at);
         frame();
+    }
+    // Taps the on-screen button of that name, which must be showing.
+    void tap(const char* buttonName) {
+        gw::SceneObject* button = w->findObject(buttonName);
+        ASSERT_NE(button, nullptr) << buttonName << " is showing";
+        tap(*button);
+    }
+    // From the menu's start screen: Play, the first location, then the level's button (1-based,
+    // as the buttons read); the level scene then starts.
+    void startLevelFromTheMenu(int level) {
+        tap("Play");
+        tap("Location0");
+        tap(("Level" + std::to_string(level)).c_str());
+        frames(3);
+        ASSERT_EQ(w->activeScene().name(), "Game");
+    }
+    // Asked afresh each time: a scene load replaces the screen switcher.
+    template <typename S>
+    static bool showing() {
+        auto* gui = registered<GUIController>();
+        return gui && gui->isActiveScreen<S>();
+    }
+    static bool victory() { return showing<ScreenVictory>(); }
+    // The mission opens with its briefing; the player taps on through every slide.
+    void readTheBriefing() {
+        ASSERT_TRUE(showing<ScreenMissionText>()) << "the mission opens with its briefing";
+        for (int slide = 0; slide < 20 && showing<ScreenMissionText>(); ++slide)
+            tap("BriefingNext");
+        ASSERT_FALSE(showing<ScreenMissionText>()) << "the last slide closes the briefing";
     }
     // Plays with the autopilot until `done` holds or the game-time limit passes.
     bool playUntil(const std::function<bool()>& done, float gameSeconds) {
@@ -86,8 +123,7 @@ protected:
 
 TEST_F(Level, FromTheMenuThroughTwoDrivesToTheNextMissionsShow) {
     w->settings().setInt("UNLOCKED_LEVEL", 2);
-    ASSERT_TRUE(w->loadSceneNow("Menu").ok);
-    frames(2);
+    startTheGame();
     auto* menu = w->findFirst<MenuManager>();
     ASSERT_NE(menu, nullptr);
     for (std::size_t i = 0; i < menu->levelButtons.size(); ++i) {
@@ -95,9 +131,7 @@ TEST_F(Level, FromTheMenuThroughTwoDrivesToTheNextMissionsShow) {
         EXPECT_EQ(button->interactable, i <= 2) << "level button " << i;
     }
 
-    menu->LoadGame(3);
-    frames(3);
-    ASSERT_EQ(w->activeScene().name(), "Game");
+    ASSERT_NO_FATAL_FAILURE(startLevelFromTheMenu(3));
     MultiMission* mission = runningMission();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission, registered<MissionController>()->missions[2].get()) << "mission index 2";
@@ -111,17 +145,11 @@ TEST_F(Level, FromTheMenuThroughTwoDrivesToTheNextMissionsShow) {
     ASSERT_GE(reach->wayPoints.size(), 3u);
     for (const auto& p : reach->wayPoints)
         EXPECT_TRUE(p->object().activeInHierarchy()) << "the route is lit";
+    ASSERT_NO_FATAL_FAILURE(readTheBriefing());
 
-    // Asked afresh each time: a scene load replaces the screen switcher.
-    auto victory = [] {
-        auto* gui = registered<GUIController>();
-        return gui && gui->isActiveScreen<ScreenVictory>();
-    };
     ASSERT_TRUE(playUntil(victory, 600.0f)) << "the two drives end in the victory";
 
-    gw::SceneObject* next = w->findObject("VictoryNext");
-    ASSERT_NE(next, nullptr);
-    tap(*next);
+    ASSERT_NO_FATAL_FAILURE(tap("VictoryNext"));
     frames(3);
     EXPECT_EQ(w->settings().getInt("UNLOCKED_LEVEL"), 3) << "progress stored";
     ASSERT_EQ(w->activeScene().name(), "Game");
@@ -130,46 +158,39 @@ TEST_F(Level, FromTheMenuThroughTwoDrivesToTheNextMissionsShow) {
     EXPECT_EQ(mission, registered<MissionController>()->missions[3].get());
     Task* show = mission->currentTask.get();
     ASSERT_NE(show, nullptr);
+    ASSERT_NO_FATAL_FAILURE(readTheBriefing());
 
     // Past the briefing, the show runs on game time only: a pause holds it.
     ASSERT_TRUE(playUntil([&] { return w->findObject("LookPause") != nullptr; }, 5.0f));
     const double started = w->time().time;
-    tap(*w->findObject("LookPause"));
+    ASSERT_NO_FATAL_FAILURE(tap("LookPause"));
     EXPECT_EQ(w->time().timeScale, 0.0f);
     frames(60 * 30);
     EXPECT_EQ(show->repeatAmount, 1) << "paused: the show waits";
-    tap(*w->findObject("PausePlay"));
+    ASSERT_NO_FATAL_FAILURE(tap("PausePlay"));
     EXPECT_EQ(w->time().timeScale, 1.0f);
     ASSERT_TRUE(playUntil(victory, 60.0f));
     EXPECT_GT(w->time().time - started, 14.0f) << "three shots of five seconds of game time";
 }
 
-}  // namespace
-
-namespace {
 TEST_F(Level, AWinUnlocksTheNextMissionAndTheLockSurvivesARestart) {
-    ASSERT_TRUE(w->loadSceneNow("Menu").ok);
-    frames(2);
-    w->findFirst<MenuManager>()->LoadGame(1);
-    frames(3);
-    auto victory = [] {
-        auto* gui = registered<GUIController>();
-        return gui && gui->isActiveScreen<ScreenVictory>();
-    };
+    startTheGame();
+    ASSERT_NO_FATAL_FAILURE(startLevelFromTheMenu(1));
+    ASSERT_NO_FATAL_FAILURE(readTheBriefing());
     ASSERT_TRUE(playUntil(victory, 300.0f));
-    tap(*w->findObject("VictoryNext"));
+    ASSERT_NO_FATAL_FAILURE(tap("VictoryNext"));
     frames(3);
     EXPECT_EQ(w->settings().getInt("UNLOCKED_LEVEL"), 1);
 
-    // The program starts again with the same settings file.
-    gw::test::TestWorld restarted(w.settingsPath());
-    ASSERT_TRUE(restarted->loadSceneNow("Menu").ok);
-    restarted.frames(2);
-    auto* menu = restarted->findFirst<MenuManager>();
+    // The program quits and starts again: only the settings file carries the progress over.
+    w.restart();
+    startTheGame();
+    auto* menu = w->findFirst<MenuManager>();
     ASSERT_NE(menu, nullptr);
     for (std::size_t i = 0; i < menu->levelButtons.size(); ++i) {
         EXPECT_EQ(menu->levelButtons[i]->getComponent<gw::Button>()->interactable, i <= 1)
             << "level button " << i;
     }
 }
+
 }  // namespace

@@ -22,4 +22,17 @@ TEST_F(Reminder, TheFirstComponentIsTheInstanceAndRecordsSends) {
     EXPECT_FALSE(VT_Notifications::instance) << "a destroyed reminder is no instance";
 }
 
+TEST_F(Reminder, TheFirstSurvivesSceneLoadsAndLaterCopiesRemoveThemselves) {
+    openWithProgress("Menu", 0);
+    gw::Ref<VT_Notifications> first(VT_Notifications::instance.get());
+    ASSERT_TRUE(first.exists());
+    for (const char* scene : {"Game", "Menu"}) {
+        w->loadScene(scene);
+        w.frames(2);
+        EXPECT_EQ(VT_Notifications::instance.get(), first.get()) << "after loading " << scene;
+        EXPECT_EQ(w->findAll<VT_Notifications>().size(), 1u)
+            << "only the first is left after loading " << scene;
+    }
+}
+
 }  // namespace

@@ -46,6 +46,12 @@ public:
             world_->frame(frameSeconds);
     }
     void run(float seconds) { world_->run(seconds, frameSeconds); }
+    // The program quits and starts again on the same settings file: this world is gone before
+    // the next one reads the file.
+    void restart() {
+        world_.reset();
+        world_ = makeWorld(settingsPath_);
+    }
 
     static std::string freshSettingsPath() {
         static int counter = 0;

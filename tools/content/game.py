@@ -10,6 +10,10 @@ VEHICLES = [
     ("lorry", "prefabs/lorry.json", (-175, -330), 90),
     ("excavator", "prefabs/excavator.json", (-150, -350), 90),
     ("dozer", "prefabs/dozer.json", (-190, -350), 90),
+    ("excavatorQuarry", "prefabs/excavatorQuarry.json", (430, 345), 180),
+    ("truckBig", "prefabs/truckBig.json", (410, 320), 0),
+    ("belaz", "prefabs/belaz.json", (395, 320), 0),
+    ("frontLoader", "prefabs/frontLoader.json", (420, 320), 0),
 ]
 
 
@@ -63,8 +67,24 @@ def sun():
         ambientIntensity=0.6)])
 
 
+# The work screens' levers each machine's controller reads: (component, field, lever id).
+LEVERS = {
+    "excavator": [("ExcavatorController", "holeArmControls", "excavatorWorkBoomBar"),
+                  ("ExcavatorController", "smallArmControls", "excavatorWorkStickBar"),
+                  ("ExcavatorController", "scoopControls", "excavatorWorkBucketBar")],
+}
+
+
+def lever_overrides(id):
+    fields = {}
+    for component, field, lever in LEVERS.get(id, []):
+        fields.setdefault(component, {})[field] = lever
+    return [{"component": c, "fields": f} for c, f in fields.items()] or None
+
+
 def vehicles():
-    return [prefab(path, id, name=id.capitalize(), position=(p[0], 0.3, p[1]), rotation=(0, yaw, 0))
+    return [prefab(path, id, name=id[0].upper() + id[1:], position=(p[0], 0.3, p[1]),
+                   rotation=(0, yaw, 0), overrides=lever_overrides(id))
             for id, path, p, yaw in VEHICLES]
 
 

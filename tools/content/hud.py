@@ -69,10 +69,56 @@ def drive_screen(kind, mode, name, tracked):
                   extra={"type": kind, "ScreenMode": mode})
 
 
-def work_screen(kind, name):
-    children = top_bar(name) + [mode_button(name, "Drive mode")]
+def legend(name, text):
+    return ui.label(name + "Keys", text, "top-left", (20, 48), (900, 40), font=20, align="TopLeft")
+
+
+def work_screen(kind, name, controls=(), keys="M: drive mode"):
+    children = list(controls) + top_bar(name) + [mode_button(name, "Drive mode"), legend(name, keys)]
     return screen("ScreenControl", name, name[0].lower() + name[1:], children,
                   extra={"type": kind, "ScreenMode": "WORKMODE"})
+
+
+def slew_stick(name, axis):
+    return ui.stick(name + "Slew", axis, "", "bottom-left", (40, -40), size=(300, 150))
+
+
+def levers(name, specs):
+    """Levers side by side from the right edge: (id suffix, axis, caption)."""
+    return [ui.lever(name + suffix, axis, caption, "bottom-right", (-40 - 120 * (len(specs) - 1 - i), -40),
+                     id=name[0].lower() + name[1:] + suffix)
+            for i, (suffix, axis, caption) in enumerate(specs)]
+
+
+def door_button(name, target):
+    return small_button(name + "Door", "Door", [action(target, "ScoopController", "OnOpenScoopDoorButton")],
+                        "bottom-right", (-40, -330), "Door", size=(150, 64))
+
+
+def work_screens():
+    """The work-mode screens, one per machine: the levers and sticks its controller reads."""
+    return [
+        work_screen("Track", "LorryWork", [
+            ui.stick("LorryWorkBody", "", "Lever1", "bottom-right", (-40, -40), size=(120, 260))],
+            "Bed: K or stick down tips it, I lowers (pad: right stick)   M: drive mode"),
+        work_screen("Excavator", "ExcavatorWork", [slew_stick("ExcavatorWork", "ExcavatorHorizontal"),
+                                                   door_button("ExcavatorWork", "excavator")] +
+                    levers("ExcavatorWork", [("Boom", "Lever1", "Boom"), ("Stick", "Lever2", "Stick"),
+                                             ("Bucket", "Lever3", "Bucket")]),
+                    "Q/E slew   I/K boom   O/L stick   U/J bucket   B door   M: drive mode"),
+        work_screen("ExcavatorQuarry", "QuarryWork", [slew_stick("QuarryWork", "ExcavatorHorizontal")] +
+                    levers("QuarryWork", [("Stick", "Lever2", "Stick"), ("Bucket", "Lever3", "Bucket")]),
+                    "Q/E slew   O/L stick in/out   U/J bucket   B door   M: drive mode"),
+        work_screen("Dozer", "DozerWork", keys="The blade levels as you drive over the ground   M: drive mode"),
+        work_screen("TruckBig", "TruckBigWork", levers("TruckBigWork", [("Body", "Lever1", "Body")]),
+                    "I/K tip the body   M: drive mode"),
+        work_screen("Belaz", "BelazWork", levers("BelazWork", [("Body", "Lever1", "Body")]),
+                    "I/K tip the body   M: drive mode"),
+        work_screen("FrontLoader", "LoaderWork", [
+            ui.stick("LoaderWorkArm", "", "Lever1", "bottom-right", (-170, -40), size=(110, 260)),
+            ui.stick("LoaderWorkBucket", "", "Lever2", "bottom-right", (-40, -40), size=(110, 260))],
+            "I/K arm up/down   O/L bucket back/forward   M: drive mode"),
+    ]
 
 
 def dialog(title, subtitle, buttons, colour):
@@ -134,10 +180,11 @@ def build_screens():
     ])
     controls = [
         drive_screen("Track", "DRIVEMODE", "LorryDrive", tracked=False),
-        work_screen("Track", "LorryWork"),
         drive_screen("Excavator", "DRIVEMODE", "ExcavatorDrive", tracked=True),
-        work_screen("Excavator", "ExcavatorWork"),
+        drive_screen("ExcavatorQuarry", "DRIVEMODE", "QuarryDrive", tracked=True),
         drive_screen("Dozer", "DRIVEMODE", "DozerDrive", tracked=True),
-        work_screen("Dozer", "DozerWork"),
-    ]
+        drive_screen("TruckBig", "DRIVEMODE", "TruckBigDrive", tracked=False),
+        drive_screen("Belaz", "DRIVEMODE", "BelazDrive", tracked=False),
+        drive_screen("FrontLoader", "DRIVEMODE", "LoaderDrive", tracked=False),
+    ] + work_screens()
     return controls + [briefing, pause, victory, lose, loading, look_at]

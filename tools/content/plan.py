@@ -3,8 +3,8 @@
 LOCATIONS = [
     # name, enableOnLevel, background colour
     ("Depot & Pit", 0, [0.78, 0.6, 0.35, 1]),
-    ("Site", 6, [0.55, 0.62, 0.7, 1]),
-    ("Railway & Quarry", 12, [0.6, 0.55, 0.5, 1]),
+    ("Quarry", 6, [0.6, 0.55, 0.5, 1]),
+    ("Site & Railway", 10, [0.55, 0.62, 0.7, 1]),
     ("Old town & Hill", 16, [0.45, 0.6, 0.42, 1]),
 ]
 

@@ -90,3 +90,12 @@ def starburst(path, size=200):
     c.fill(star(size * 0.36, size * 0.22, 7), (1.0, 0.7, 0.1, 1))
     c.fill(lambda x, y: math.hypot(x - cx, y - cy) <= size * 0.16, (1.0, 0.95, 0.6, 1))
     c.save(path)
+
+
+def track_links(path, size=32):
+    """Track plates: light bars across a dark belt, repeating along the texture's V, so a
+    scrolling offset shows the track running."""
+    c = Canvas(size, size)
+    c.fill(lambda x, y: True, (0.16, 0.16, 0.17, 1), samples=1)
+    c.fill(lambda x, y: (y % 8) < 3, (0.42, 0.42, 0.44, 1), samples=1)
+    c.save(path)

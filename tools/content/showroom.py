@@ -9,6 +9,10 @@ SHOTS = {
     "lorry": ("prefabs/lorry.json", (8, 4.5, 8.8), (0, 1.6, 0)),
     "excavator": ("prefabs/excavator.json", (9.5, 6, 10.5), (0, 2.6, 2.0)),
     "dozer": ("prefabs/dozer.json", (7.2, 4.4, 8), (0, 1.4, 0.5)),
+    "excavatorQuarry": ("prefabs/excavatorQuarry.json", (10, 6, 11), (0, 2.6, 2.0)),
+    "truckBig": ("prefabs/truckBig.json", (9, 5, 10), (0, 2.0, 0)),
+    "belaz": ("prefabs/belaz.json", (11, 6, 12), (0, 2.4, 0)),
+    "frontLoader": ("prefabs/frontLoader.json", (8, 4.5, 9), (0, 1.8, 0.8)),
 }
 
 

@@ -82,3 +82,24 @@ def stick(name, horizontal_axis, vertical_axis, anchor, position, size=(230, 230
                                       verticalAxis=vertical_axis, knob=name + "Knob")],
                children=[obj(name + "Knob", id=name + "Knob", components=[
                    rect("center", (0, 0), (90, 90)), comp("Image", color=ACCENT)])])
+
+
+def lever(name, axis, caption, anchor, position, id=None, size=(86, 260)):
+    """An on-screen lever resting in its middle: the machines act only at its two ends. Keys and
+    the gamepad work it through `axis`; let go, it springs back to 0.5 (ManipulatorScrollbar)."""
+    handle_id = (id or name) + "Handle"
+    return obj(name, id=id, components=[
+        rect(anchor, position, size), comp("Image", color=[0.1, 0.1, 0.12, 0.45]),
+        comp("Scrollbar", id=(id or name) + "Bar", direction="BottomToTop", value=0.5,
+             handleSize=0.3, handle=handle_id,
+             onPointerDown=[{"target": id or name, "component": "ManipulatorScrollbar",
+                             "operation": "OnPointerDown"}],
+             onPointerUp=[{"target": id or name, "component": "ManipulatorScrollbar",
+                           "operation": "OnPointerUp"}]),
+        comp("ManipulatorScrollbar"), comp("AxisLever", axis=axis)], children=[
+        obj(name + "Slot", components=[stretch(8), comp("Image", color=[0, 0, 0, 0.35],
+                                                        raycastTarget=False)]),
+        obj(name + "Handle", id=handle_id, components=[
+            rect("center", (0, 0), (size[0] - 10, 70)), comp("Image", color=ACCENT,
+                                                             raycastTarget=False)]),
+        label(name + "Caption", caption, "bottom", (0, 34), (size[0] + 40, 30), font=20)])

@@ -3,7 +3,7 @@
 import math
 import random
 
-from . import roads
+from . import digsites, roads
 from .scene import comp, obj
 from .shapes import box, cylinder, sphere
 
@@ -22,20 +22,57 @@ STEEL_RAIL = [0.5, 0.5, 0.52, 1]
 
 
 HALF = 700  # m, half the ground's width
+EDGE = 640  # m from the centre to the barrier that closes the map
+SPACING = 20  # m between terrain samples
+SAMPLES = 2 * HALF // SPACING + 1
+
+# Terrain samples sunk below grade (m), by (x, z) in the level's frame: the pit and the quarry's
+# lower floor. The slopes run one sample spacing out from each.
+PIT = (-390, -170)  # centre of the pit's flat bottom
+PIT_DEPTH = -3.5
+QUARRY_HOLE = (530, 290)
+QUARRY_HOLE_DEPTH = -12.0
+SUNK = {(x, z): PIT_DEPTH for x in (-400, -380) for z in (-180, -160)}
+SUNK_AREAS = [PIT, QUARRY_HOLE]
+# Mission 4: the excavator works from the pit's east side, facing west into the dig area, with
+# the lorry it loads parked on its right.
+QUARRY_FLOOR = (450, 330)  # centre of the gravel floor, 80 x 56 m
+QUARRY_EDGE_X = 498  # m: past this line the floor drops into the lower quarry
+PIT_DIG_SPOT = (-374, digsites.SOIL_TOP + 0.3, -164)
+PIT_LORRY = (-374, digsites.SOIL_TOP, -158.5)
+SUNK.update({(x, z): QUARRY_HOLE_DEPTH for x in (520, 540) for z in (280, 300)})
+
+
+def terrain_heights():
+    return [SUNK.get((-HALF + i * SPACING, -HALF + j * SPACING), 0.0)
+            for j in range(SAMPLES) for i in range(SAMPLES)]
 
 
 def ground(trees):
-    """The ground: a solid slab for the wheels, drawn as a terrain that also paints the trees."""
+    """The ground: a heightfield the machines drive on, drawn as a terrain that also paints the
+    trees, sunk where the pit and the quarry's lower floor are."""
     template = obj("TreeTemplate", id="treeTemplate", active=False, children=tree_parts(1.0))
-    terrain = obj("Terrain", position=(-HALF, 0, -HALF), components=[comp(
-        "TerrainRenderer", samplesX=2, samplesZ=2, spacing=[2 * HALF, 2 * HALF],
-        heights=[0, 0, 0, 0], material={"color": GRASS}, castShadows=False,
-        treePrototypes=["treeTemplate"],
-        trees=[{"prototype": 0, "position": [x + HALF, 0, z + HALF], "scale": scale,
-                "rotation": yaw} for x, z, scale, yaw in trees])])
-    return obj("Ground", tag="Ground", layer="Ground", components=[
-        comp("BoxCollider", size=[2 * HALF, 2, 2 * HALF], center=[0, -1, 0])],
-        children=[terrain, template])
+    terrain = obj("Terrain", tag="Terrain", layer="Ground", position=(-HALF, 0, -HALF), components=[
+        comp("TerrainCollider", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
+             heights=terrain_heights()),
+        comp("TerrainRenderer", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
+             material={"color": GRASS}, castShadows=False, colorByHeight=True,
+             lowColor=SOIL, highColor=GRASS, treePrototypes=["treeTemplate"],
+             trees=[{"prototype": 0, "position": [x + HALF, 0, z + HALF], "scale": scale,
+                     "rotation": yaw} for x, z, scale, yaw in trees])])
+    return obj("Ground", children=[terrain, template, barrier()])
+
+
+def barrier():
+    """A concrete wall all round the map: driving off the edge ends at it."""
+    walls = []
+    for name, (x, z, yaw) in {"North": (0, EDGE, 0), "South": (0, -EDGE, 0),
+                              "East": (EDGE, 0, 90), "West": (-EDGE, 0, 90)}.items():
+        walls.append(box("Barrier" + name, (2 * EDGE + 2, 1.4, 1.0), CONCRETE,
+                         position=(x, 0.7, z), rotation=(0, yaw, 0), collider=True, shadows=False,
+                         children=[box("Stripe", (2 * EDGE + 2, 0.25, 1.02), [0.85, 0.2, 0.15, 1],
+                                       position=(0, 0.45, 0), shadows=False)]))
+    return obj("Barrier", children=walls)
 
 
 def road_network():
@@ -74,12 +111,12 @@ def depot():
 
 
 def pit():
+    """The pit: a soil floor sunk below grade, dug by the excavator, with a loading bay beside."""
     return obj("Pit", children=[
-        pad("PitFloor", (-370, -150), (60, 45), SOIL, height=0.08),
-        box("PitWallN", (60, 3, 4), SOIL, position=(-370, 1.5, -176), collider=True),
-        box("PitWallW", (4, 3, 45), SOIL, position=(-402, 1.5, -150), collider=True),
-        pad("LoadingBay", (-352, -118), (18, 14), GRAVEL),
-    ])
+        digsites.pit_soil(PIT),
+        obj("PitDigSpot", id="pitDigSpot", position=PIT_DIG_SPOT, rotation=(0, 270, 0)),
+        digsites.loading_lorry("PitLorry", PIT_LORRY, 270, "excavator/scoopMarker"),
+        pad("LoadingBay", (-352, -118), (18, 14), GRAVEL)])
 
 
 def tip():
@@ -110,9 +147,15 @@ def railway():
 
 
 def quarry():
+    """Benches and a stone face to the north, a gravel floor, and the floor's open edge to the
+    south-east where the ground drops into the lower quarry."""
     benches = [box("Bench%d" % i, (60 - i * 12, 4 + i * 4, 30), ROCK,
-                   position=(470, 2 + i * 2, 380 + i * 10), collider=True) for i in range(3)]
-    return obj("Quarry", children=benches + [pad("QuarryFloor", (440, 330), (60, 40), GRAVEL)])
+                   position=(470, 2 + i * 2, 385 + i * 10), collider=True) for i in range(3)]
+    return obj("Quarry", children=benches + [
+        pad("QuarryFloor", QUARRY_FLOOR, (80, 56), GRAVEL),
+        digsites.quarry_site(),
+        box("EdgeWarning", (0.3, 0.9, 40), [0.95, 0.75, 0.1, 1], position=(QUARRY_EDGE_X, 0.45, 300),
+            shadows=False)])
 
 
 def old_town():
@@ -137,7 +180,7 @@ def forest():
                       rng.uniform(0, 360)))
     while len(trees) < 260:
         x, z = rng.uniform(-600, 600), rng.uniform(-600, 600)
-        if all(math.dist((x, z), p) > 45 for p in roads.KEY_POINTS.values()):
+        if all(math.dist((x, z), p) > 45 for p in list(roads.KEY_POINTS.values()) + SUNK_AREAS):
             trees.append((x, z, rng.uniform(0.8, 1.3), rng.uniform(0, 360)))
     return trees
 

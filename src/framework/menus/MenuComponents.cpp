@@ -9,12 +9,10 @@
 #include "framework/screens/ScreenChapters.h"
 #include "framework/screens/ScreenMissionSelect.h"
 #include "platform/core/Reflection.h"
-#include "services/VT_Notifications.h"
 
 void registerMenuComponents() {
     using namespace Construction;
     auto& r = gw::ComponentRegistry::global();
-    r.add<VT_Notifications>("VT_Notifications");
     r.add<MenuManager>("MenuManager");
     r.add<RenameMissions>("RenameMissions");
     r.add<MissionButton>("MissionButton");

@@ -2,5 +2,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Adds the menu and level-selection component classes (after registerGameComponents()).
+// Adds the menu and level-selection component classes, after the framework's screens.
 void registerMenuComponents();

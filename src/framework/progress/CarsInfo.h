@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/screens/CarType.h"
 #include "platform/core/Reflection.h"
-#include "vehicles/CarType.h"
 
 namespace Construction {
 

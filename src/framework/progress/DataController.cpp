@@ -10,7 +10,7 @@
 
 namespace Construction {
 
-gw::Ref<DataController> DataController::_instance;
+gw::WorldInstance<DataController> DataController::_instance;
 
 void DataController::describe(gw::TypeBuilder<DataController>& t) {
     t.field("levelUnloced", &DataController::levelUnloced);
@@ -25,21 +25,17 @@ void DataController::describe(gw::TypeBuilder<DataController>& t) {
 }
 
 DataController* DataController::Instance() {
-    if (DataController* cached = _instance.get())
-        return cached;
-    gw::World* world = gw::World::current();
-    _instance = world ? world->findFirst<DataController>() : nullptr;
-    return _instance.get();
+    return _instance.find();
 }
 
 void DataController::onStart() {
     world().dontDestroyOnLoad(object());
     Load();
-    if (!_instance) {
-        _instance = this;
+    if (!_instance.in(world())) {
+        _instance.set(world(), this);
         return;
     }
-    DataController* survivor = Instance();
+    DataController* survivor = _instance.findIn(world());
     if (survivor == this)
         return;
     // A duplicate that came with a newly loaded scene: give the survivor its registry place.

@@ -6,6 +6,7 @@
 #include "framework/registry/Controller.h"
 #include "platform/core/AssetRef.h"
 #include "platform/core/Color.h"
+#include "platform/core/WorldInstance.h"
 
 namespace Construction {
 
@@ -39,7 +40,7 @@ protected:
     void onStart() override;
 
 private:
-    static gw::Ref<DataController> _instance;
+    static gw::WorldInstance<DataController> _instance;
 };
 
 }  // namespace Construction

@@ -7,6 +7,7 @@
 
 #include "framework/registry/Controller.h"
 #include "platform/core/Component.h"
+#include "platform/core/WorldInstance.h"
 
 namespace Construction {
 
@@ -38,7 +39,7 @@ public:
     void isHaveDepandancies(const std::vector<std::string>& dependencies);
 
 private:
-    static gw::Ref<MainController> _instance;
+    static gw::WorldInstance<MainController> _instance;
 };
 
 }  // namespace Construction

@@ -6,9 +6,8 @@
 
 #include "framework/registry/MainController.h"
 #include "framework/registry/Registered.h"
+#include "framework/screens/ICurrentCar.h"
 #include "platform/core/World.h"
-#include "vehicles/PlayerController.h"
-#include "vehicles/Vehicle.h"
 
 namespace Construction {
 
@@ -56,11 +55,9 @@ void GUIController::showScreen(CarType carType, ScreenControl::DrivingMode drive
 }
 
 void GUIController::showScreenForCurrentCar() {
-    PlayerController* player = registered<PlayerController>();
-    Vehicle* car = player ? player->currentCar.get() : nullptr;
-    if (!car)
-        return;
-    showScreen(car->carType, car->currentDriveMode);
+    const ICurrentCar* player = registered<ICurrentCar>();
+    if (const auto car = player ? player->currentCarScreen() : std::nullopt)
+        showScreen(car->carType, car->driveMode);
 }
 
 void GUIController::ShowSelectedScreen(Screen* screen) {

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "framework/screens/ScreenControl.h"
 
-#include "vehicles/VehicleControl.h"
-
 namespace Construction {
 
 void ScreenControl::describe(gw::TypeBuilder<ScreenControl>& t) {

@@ -4,12 +4,10 @@
 
 #include <span>
 
+#include "framework/screens/CarType.h"
 #include "framework/screens/Screen.h"
-#include "vehicles/CarType.h"
 
 namespace Construction {
-
-class VehicleControl;
 
 // The control screen of one vehicle kind in one mode.
 class ScreenControl : public Screen {
@@ -20,7 +18,7 @@ public:
     enum class DrivingMode : int { DRIVEMODE = 0, WORKMODE = 1 };
 
     CarType type = CarType::Track;
-    gw::Ref<VehicleControl> control;  // authored; not read
+    gw::Ref<gw::Component> control;  // the vehicle's VehicleControl; authored, not read
     DrivingMode ScreenMode = DrivingMode::DRIVEMODE;
 };
 

@@ -5,8 +5,6 @@
 #include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenLookAt.h"
-#include "missions/ILookAtTask.h"
-#include "missions/MissionController.h"
 #include "platform/core/Log.h"
 
 namespace Construction {
@@ -19,13 +17,13 @@ void ScreenMissionText::describe(gw::TypeBuilder<ScreenMissionText>& t) {
 
 void ScreenMissionText::SetNextSlide() {
     currentSlide += 1;
-    missions = registered<MissionController>();
-    MultiMission* mission = runningMission();
+    missions = dynamic_cast<Controller*>(registered<IMissionRunner>());
+    const auto mission = runningMission();
     if (isLastSlide()) {
         GUIController* gui = registered<GUIController>();
         if (!gui)
             return;
-        if (mission && dynamic_cast<ILookAtTask*>(mission->currentTask.get())) {
+        if (mission && mission->looksOn) {
             gui->showScreen<ScreenLookAt>();
         } else {
             gui->showScreenForCurrentCar();
@@ -40,7 +38,7 @@ void ScreenMissionText::SetNextSlide() {
 }
 
 bool ScreenMissionText::isLastSlide() const {
-    const MultiMission* mission = runningMission();
+    const auto mission = runningMission();
     const int count = mission ? static_cast<int>(mission->discription.size()) : 0;
     gw::logInfo("missions.currentMission.discription.Count: ", count);
     const bool last = currentSlide >= count;
@@ -49,9 +47,9 @@ bool ScreenMissionText::isLastSlide() const {
     return last;
 }
 
-MultiMission* ScreenMissionText::runningMission() const {
-    const MissionController* controller = missions.get();
-    return controller ? controller->currentMission.get() : nullptr;
+std::optional<IMissionRunner::RunningMission> ScreenMissionText::runningMission() const {
+    const auto* runner = dynamic_cast<const IMissionRunner*>(missions.get());
+    return runner ? runner->runningMission() : std::nullopt;
 }
 
 }  // namespace Construction

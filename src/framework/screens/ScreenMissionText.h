@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+
+#include "framework/registry/Controller.h"
+#include "framework/screens/IMissionRunner.h"
 #include "framework/screens/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace Construction {
-
-class MissionController;
-class MultiMission;
 
 // The briefing of the running mission, shown slide by slide once per level scene.
 class ScreenMissionText : public Screen {
@@ -19,15 +20,16 @@ public:
     gw::Ref<gw::Text> missionText;  // the current slide
     gw::Ref<gw::Text> missionName;
 
-    int currentSlide = -1;                // the slide shown; never reset
-    gw::Ref<MissionController> missions;  // taken from the registry on each slide change
+    int currentSlide = -1;  // the slide shown; never reset
+    gw::Ref<Controller>
+        missions;  // the mission runner, taken from the registry on each slide change
 
     // The next slide, or after the last one back to the control (or look-at) screen.
     void SetNextSlide();
     bool isLastSlide() const;
 
 private:
-    MultiMission* runningMission() const;
+    std::optional<IMissionRunner::RunningMission> runningMission() const;
 };
 
 }  // namespace Construction

@@ -3,13 +3,13 @@
 #include "framework/screens/ScreenPause.h"
 
 #include "framework/registry/Registered.h"
-#include "missions/MissionController.h"
+#include "framework/screens/IMissionRunner.h"
 
 namespace Construction {
 
 void ScreenPause::onEnable() {
-    const MissionController* missions = registered<MissionController>();
-    const MultiMission* mission = missions ? missions->currentMission.get() : nullptr;
+    const IMissionRunner* missions = registered<IMissionRunner>();
+    const auto mission = missions ? missions->runningMission() : std::nullopt;
     if (!mission)
         return;
     std::string briefing;

@@ -116,6 +116,10 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
+    // The slot behind the game's static instance of one class (see WorldInstance.h); it goes
+    // with this world, so another world never reads it.
+    Ref<Component>& instanceSlot(std::type_index key) { return instances_[key]; }
+
     // --- used by components
     void scheduleCall(Component& target, std::string_view operation, float delaySeconds,
                       Argument argument);
@@ -169,6 +173,7 @@ private:
     SequenceScheduler sequences_;
     std::unique_ptr<PhysicsSimulation> physics_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::unordered_map<std::type_index, Ref<Component>> instances_;
     SceneCatalog catalog_;
 
     std::unique_ptr<Scene> active_;

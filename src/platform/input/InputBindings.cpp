@@ -76,6 +76,7 @@ InputBindings InputBindings::defaults() {
         Button{"Camera", {SDL_SCANCODE_C}, {SDL_CONTROLLER_BUTTON_X}},
         Button{"Pause", {SDL_SCANCODE_ESCAPE}, {SDL_CONTROLLER_BUTTON_START}},
         Button{"View", {SDL_SCANCODE_V}, {SDL_CONTROLLER_BUTTON_BACK}},
+        Button{"Door", {SDL_SCANCODE_B}, {SDL_CONTROLLER_BUTTON_RIGHTSTICK}},
         Button{
             "Confirm", {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}, {SDL_CONTROLLER_BUTTON_GUIDE}},
     };

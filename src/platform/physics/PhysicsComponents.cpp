@@ -11,8 +11,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TerrainCollider.h"
-#include "platform/vehicle/VehicleDriver.h"
-#include "platform/vehicle/VehiclePhysics.h"
 
 namespace gw {
 
@@ -28,8 +26,6 @@ void registerPhysicsComponents() {
     r.add<Joint>("Joint");
     r.add<FixedJoint>("FixedJoint");
     r.add<HingeJoint>("HingeJoint");
-    r.add<VehiclePhysics>("VehiclePhysics");
-    r.add<VehicleDriver>("VehicleDriver");
 }
 
 }  // namespace gw

@@ -4,7 +4,7 @@
 
 namespace gw {
 
-// Adds the rigid body, collider, joint and vehicle components to the component registry.
+// Adds the rigid body, collider and joint components to the component registry.
 void registerPhysicsComponents();
 
 }  // namespace gw

@@ -1,6 +1,6 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
-#include "vehicles/CarType.h"
+#include "framework/screens/CarType.h"
 
 std::span<const gw::EnumEntry> enumEntries(CarType) {
     static const gw::EnumEntry entries[] = {

@@ -1,0 +1,39 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "missions/tasks/TaskFillContent.h"
+
+namespace Construction {
+
+namespace {
+
+constexpr float kLastDeliveryShows = 2.0f;  // s
+
+}  // namespace
+
+void TaskFillContent::describe(gw::TypeBuilder<TaskFillContent>& t) {
+    t.field("zones", &TaskFillContent::zones);
+}
+
+void TaskFillContent::Init() {
+    for (const gw::Ref<UnloadingZoneContent>& zone : zones) {
+        if (zone)
+            zone->AddReceiveListener(*this);
+    }
+}
+
+void TaskFillContent::Finish() {
+    for (const gw::Ref<UnloadingZoneContent>& zone : zones) {
+        if (zone)
+            zone->RemoveReceiveListener(*this);
+    }
+}
+
+void TaskFillContent::OnContentReceive(ContentType) {
+    if (repeatAmount == 1) {
+        invoke("Progress", kLastDeliveryShows);
+    } else {
+        Progress();
+    }
+}
+
+}  // namespace Construction
