@@ -3,8 +3,30 @@
 #include "CommandLine.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
+#include <limits>
 #include <sstream>
+
+namespace {
+// Decimal digits only, within the int range: "1.7", "0x10" and "1e20" are no mission index.
+std::optional<int> wholeNumber(const std::string& text) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return n;
+}
+
+// A decimal number a float holds; never "nan" or "inf".
+std::optional<float> finiteNumber(const std::string& text) {
+    double n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(n) ||
+        std::fabs(n) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(n);
+}
+}  // namespace
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
@@ -36,21 +58,26 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             cl.autoplay = true;
         } else if (a == "--list-missions") {
             cl.listMissions = true;
-        } else if (a == "--mission" || a == "--time-limit") {
-            auto v = value(a == "--mission" ? "a mission index" : "seconds of game time");
+        } else if (a == "--mission") {
+            auto v = value("a mission index");
             if (!v)
                 return std::nullopt;
-            char* end = nullptr;
-            const double n = std::strtod(v->c_str(), &end);
-            if (end == v->c_str() || *end != '\0' || n < 0) {
-                error = a + " needs a number that is not negative, not \"" + *v + "\"";
+            const std::optional<int> n = wholeNumber(*v);
+            if (!n || *n < 0) {
+                error = "--mission needs a whole number from 0, not \"" + *v + "\"";
                 return std::nullopt;
             }
-            if (a == "--mission") {
-                cl.mission = static_cast<int>(n);
-            } else {
-                cl.timeLimit = static_cast<float>(n);
+            cl.mission = *n;
+        } else if (a == "--time-limit") {
+            auto v = value("seconds of game time");
+            if (!v)
+                return std::nullopt;
+            const std::optional<float> n = finiteNumber(*v);
+            if (!n || *n < 0) {
+                error = "--time-limit needs a number of seconds from 0, not \"" + *v + "\"";
+                return std::nullopt;
             }
+            cl.timeLimit = *n;
         } else if (a == "--stats") {
             cl.stats = true;
         } else if (a == "--fullscreen") {
@@ -72,13 +99,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             auto v = value("a number of frames");
             if (!v)
                 return std::nullopt;
-            int n = 0;
-            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-            if (ec != std::errc() || end != v->data() + v->size() || n < 0) {
+            const std::optional<int> n = wholeNumber(*v);
+            if (!n || *n < 0) {
                 error = "--frames needs a whole number of frames, not \"" + *v + "\"";
                 return std::nullopt;
             }
-            cl.frames = n;
+            cl.frames = *n;
         } else if (a == "--log-level") {
             auto v = value("info, warning or error");
             if (!v)
@@ -121,7 +147,8 @@ const char* commandLineHelp() {
            "  --fullscreen        start fullscreen (F11 toggles)\n"
            "  --log-level LEVEL   info, warning or error (default info)\n"
            "  --data-dir DIR      where settings and the log are kept\n"
-           "                      (default $XDG_DATA_HOME/groundworks)\n"
+           "                      (default $XDG_DATA_HOME/groundworks or\n"
+           "                      ~/.local/share/groundworks)\n"
            "  --assets DIR        the assets folder (default: found next to the program)\n"
            "  --mission N         start the level at mission N (0-based)\n"
            "  --autoplay          play the mission to victory through the player's inputs;\n"

@@ -18,8 +18,14 @@ std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0
     auto session = std::unique_ptr<Session>(new Session());
     session->assets_ = cl.assetsDirectory.empty() ? gw::Application::findAssetsDirectory(argv0)
                                                   : cl.assetsDirectory;
-    if (session->assets_.empty() || !std::filesystem::is_directory(session->assets_)) {
+    if (session->assets_.empty()) {
         error = "cannot find the assets folder (use --assets DIR)";
+        return nullptr;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(session->assets_, ec)) {
+        error = "the assets folder " + session->assets_ + " " +
+                (ec ? "cannot be used: " + ec.message() : std::string("is not a folder"));
         return nullptr;
     }
     if (gw::LoadResult r = gw::loadProjectSettings(session->assets_ + "/project.json"); !r) {
@@ -28,8 +34,14 @@ std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0
     }
     const std::string data =
         cl.dataDirectory.empty() ? gw::Application::userDataDirectory() : cl.dataDirectory;
-    std::error_code ec;
-    std::filesystem::create_directories(data, ec);
+    if (data.empty()) {
+        error =
+            "no folder for the settings: set HOME, XDG_DATA_HOME or GROUNDWORKS_DATA_DIR, "
+            "or use --data-dir DIR";
+        return nullptr;
+    }
+    if (std::filesystem::create_directories(data, ec))
+        std::filesystem::permissions(data, std::filesystem::perms::owner_all, ec);
     if (!gw::Log::openFile(data + "/groundworks.log"))
         gw::logWarning("Cannot open the log file in ", data);
 

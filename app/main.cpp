@@ -9,6 +9,7 @@
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/MissionList.h"
 #include "framework/progress/DataController.h"
+#include "missions/MissionController.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -75,6 +76,13 @@ int main(int argc, char** argv) {
     if (cl->listMissions)
         return printMissions(world);
     if (cl->mission >= 0) {
+        const auto* missions = world.findFirst<Construction::MissionController>();
+        const std::size_t count = missions ? missions->missions.size() : 0;
+        if (static_cast<std::size_t>(cl->mission) >= count) {
+            std::cerr << "groundworks: --mission " << cl->mission << ": the level has " << count
+                      << " missions (0 to " << static_cast<int>(count) - 1 << ")\n";
+            return 2;
+        }
         if (auto* store = world.findFirst<Construction::DataController>())
             store->currentMission = cl->mission;
     }

@@ -1,7 +1,9 @@
 # Common compile settings for every target of the project.
 function(gw_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
-                                             -Wnon-virtual-dtor -Wno-missing-field-initializers)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+                                             -Wno-missing-field-initializers
+                                             $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+                                             $<$<CXX_COMPILER_ID:Clang>:-Wshadow-uncaptured-local>)
     if(GW_WARNINGS_AS_ERRORS)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
@@ -9,6 +11,14 @@ function(gw_target_defaults target)
         target_compile_definitions(${target} PRIVATE GW_DEVELOPMENT_BUILD=1)
     endif()
 endfunction()
+
+if(GW_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang (libFuzzer): use the fuzz preset")
+    endif()
+    # Coverage for libFuzzer in every library the targets link.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 if(GW_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

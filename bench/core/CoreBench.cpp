@@ -56,6 +56,26 @@ void LoadScene5000Objects(benchmark::State& state) {
 }
 BENCHMARK(LoadScene5000Objects)->Unit(benchmark::kMillisecond);
 
+// The deepest tree a scene file may hold, each level with a component: the loader's cost per
+// object must not grow with its depth.
+void LoadSceneNested100Deep(benchmark::State& state) {
+    gw::ComponentRegistry::global().add<Spinner>("Spinner");
+    nlohmann::json object = {{"name", "Leaf"}};
+    for (int depth = 0; depth < 100; ++depth) {
+        object = {{"name", "Level" + std::to_string(depth)},
+                  {"components", {{{"type", "Spinner"}, {"fields", {{"speed", 1.5}}}}}},
+                  {"children", {object}}};
+    }
+    const std::string text = nlohmann::json{{"objects", {object}}}.dump();
+    gw::World world;
+    for (auto _ : state) {
+        gw::LoadResult r = world.loadSceneFromText(text, "bench.json");
+        if (!r)
+            state.SkipWithError(r.error.c_str());
+    }
+}
+BENCHMARK(LoadSceneNested100Deep)->Unit(benchmark::kMicrosecond);
+
 void FrameWith10000Components(benchmark::State& state) {
     gw::World world;
     for (int i = 0; i < 5000; ++i) {

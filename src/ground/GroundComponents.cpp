@@ -11,6 +11,7 @@
 #include "ground/FillContainer.h"
 #include "ground/FreeContentReceiver.h"
 #include "ground/FrontalLoaderScoop.h"
+#include "ground/GroundDrop.h"
 #include "ground/GroundSmooth.h"
 #include "ground/KDMScoopTrigger.h"
 #include "ground/PartOfContent.h"
@@ -40,6 +41,7 @@ void registerGroundComponents() {
     r.add<Deformable>("Deformable");
     r.add<ScoopController>("ScoopController");
     r.add<ScoopTrigger>("ScoopTrigger");
+    r.add<GroundDrop>("GroundDrop");
     r.add<GroundSmooth>("GroundSmooth");
     r.add<DozerDestryer>("DozerDestryer");
     r.add<KDMScoopTrigger>("KDMScoopTrigger");

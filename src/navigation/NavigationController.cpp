@@ -241,21 +241,20 @@ bool NavigationController::CanSearch(const WayPoint* a, const WayPoint* b) const
                               a ? "goal" : "start", " key point"));
         return false;
     }
-    if (a == b) {
-        LogNoRoute(gw::concat("A route from key point ", quoted(*a), " to itself"));
-        return false;
-    }
+    // A goal that is the start or lies on no path is never reached, but the search still runs
+    // to its end: the weights it leaves behind are what the next search starts from.
     std::string reason;
+    if (a == b)
+        reason = gw::concat("A route from key point ", quoted(*a), " to itself");
     for (const WayPoint* end : {a, b}) {
         if (!IsOnAnyPath(end)) {
             reason += gw::concat(reason.empty() ? "" : "; ", "Key point ", quoted(*end),
                                  " is on no path of paths map ", quoted(*paths));
         }
     }
-    if (reason.empty())
-        return true;
-    LogNoRoute(reason);
-    return false;
+    if (!reason.empty())
+        gw::logError(reason);
+    return true;
 }
 
 bool NavigationController::IsOnAnyPath(const WayPoint* point) const {

@@ -71,7 +71,7 @@ private:
     static WayPointList Neighbours(const RouteIndex& index, const WayPoint* point);
     // The first path joining the two points, turned to run from `from` to `to`.
     static Path* OrientPathFrom(const RouteIndex& index, const WayPoint* from, const WayPoint* to);
-    // Logs why no route from a to b can be searched for; true when one can.
+    // Logs why no route from a to b can be found; false only when no search can run at all.
     bool CanSearch(const WayPoint* a, const WayPoint* b) const;
     bool IsOnAnyPath(const WayPoint* point) const;
     void LogNoRoute(const std::string& reason) const;

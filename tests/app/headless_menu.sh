@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the menu headless, checks the progress key appears in the settings file, and checks that
-# bad input (a broken scene, a damaged settings file, a bad option) is reported, not a crash.
+# bad input (a broken scene, a damaged settings file, a bad option or folder, no home) is
+# reported, not a crash.
 set -u
 game=$1
 fixtures=$2
@@ -26,6 +27,24 @@ ls "$data"/settings.json.damaged-* >/dev/null 2>&1 || fail "damaged settings not
 
 "$game" --headless --frames nope >/dev/null 2>&1
 [ $? -eq 2 ] || fail "bad option must exit 2"
+
+# Each refused start: the arguments, the exit code wanted, a piece of the message.
+expect_refusal() {
+    local want=$1 says=$2
+    shift 2
+    out=$("$@" 2>&1)
+    rc=$?
+    [ $rc -eq "$want" ] || fail "$*: exit $rc, not $want: $out"
+    echo "$out" | grep -q -- "$says" || fail "$*: message lacks \"$says\": $out"
+}
+long=$(head -c 5000 /dev/zero | tr '\0' a)
+ln -s loop "$data/loop"
+expect_refusal 1 "assets folder" "$game" --headless --frames 1 --data-dir "$data" --assets "$data/$long"
+expect_refusal 1 "assets folder" "$game" --headless --frames 1 --data-dir "$data" --assets "$data/loop"
+expect_refusal 1 "HOME" env -u HOME -u XDG_DATA_HOME -u GROUNDWORKS_DATA_DIR "$game" --headless --frames 1
+expect_refusal 2 "the level has" "$game" --headless --frames 1 --data-dir "$data" --mission 99999
+expect_refusal 2 "--mission" "$game" --headless --frames 1 --data-dir "$data" --mission 1e20
+
 "$game" --help | grep -q -- '--headless' || fail "help text"
 if [ -n "${BUILD_DIR:-}" ]; then
     # Installed elsewhere, the program still finds its assets beside it.

@@ -219,6 +219,39 @@ TEST(NavigationRoute, BadRouteRequestsAreLoggedAndGiveNoRoute) {
     }
 }
 
+// A search that ends early, for a goal on no path or a goal that is the start, still leaves
+// the weights that the full search leaves: a later route must not follow stale distances.
+TEST(NavigationRoute, AFailedSearchLeavesTheWeightsOfTheFullSearch) {
+    struct Case {
+        const char* name;
+        bool goalIsStart;  // else the goal is Z, on no path
+    };
+    for (const Case c : {Case{"goal on no path", false}, Case{"goal is the start", true}}) {
+        SCOPED_TRACE(c.name);
+        RouteGraph g;
+        auto& a = g.key("A", {0, 0, 0});
+        auto& m = g.key("M", {5, 0, 5});
+        auto& n = g.key("N", {5, 0, -5});
+        auto& b = g.key("B", {10, 0, 5});
+        auto& goal = g.key("C", {5, 0, -10});
+        auto& z = g.key("Z", {50, 0, 50});
+        g.path(a, m);
+        g.path(a, n);
+        g.path(m, b);
+        g.path(m, goal);
+        g.path(n, goal);
+        // As the reach task does: the weight reset after a found route reaches no point.
+        g.nav.TurnOffAllWaypoints();
+        EXPECT_THAT(RouteGraph::names(g.shortPath(a, b)), ElementsAre("A", "M", "B"));
+        LogCapture log;
+        EXPECT_THAT(g.shortPath(a, c.goalIsStart ? a : z), IsEmpty());
+        EXPECT_TRUE(log.contains(LogLevel::Error, kNoRoute));
+        for (const KeyWayPoint* p : {&a, &m, &n, &b, &goal})
+            EXPECT_EQ(p->weight, 0.0f) << p->object().name() << " was left as a dead end";
+        EXPECT_THAT(RouteGraph::names(g.shortPath(a, goal)), ElementsAre("A", "N", "C"));
+    }
+}
+
 // A -- B -- C along +Z, two way points on each path, both authored from A towards C.
 class ChainGraph : public ::testing::Test {
 protected:

@@ -48,7 +48,13 @@ void AudioSource::loadClip() {
         return;
     }
     loadTried_ = true;
-    const AudioClip::LoadResult& result = audio->clip(world().catalog().resolve(clip_));
+    const std::optional<std::string> file = world().catalog().resolve(clip_);
+    if (!file) {
+        logError("AudioSource on ", object().path(), ": clip \"", clip_,
+                 "\" must be a path inside the assets folder");
+        return;
+    }
+    const AudioClip::LoadResult& result = audio->clip(*file);
     loaded_ = result.clip;
     if (!loaded_) {
         logError("AudioSource on ", object().path(), ": ", result.error);

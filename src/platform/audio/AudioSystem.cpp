@@ -21,8 +21,8 @@ AudioSystem& AudioSystem::install(World& world, bool withDevice) {
     world.addSceneLoadedHook([&world, audio = system](const Scene& scene) {
         for (SceneObject* root : scene.roots()) {
             for (const AudioSource* source : root->getComponentsInChildren<AudioSource>(true)) {
-                if (!source->clip().empty())
-                    audio->clip(world.catalog().resolve(source->clip()));
+                if (const auto file = world.catalog().resolve(source->clip()))
+                    audio->clip(*file);
             }
         }
     });

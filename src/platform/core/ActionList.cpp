@@ -27,6 +27,14 @@ void ActionList::run(const Argument& value) const {
 }
 
 namespace {
+template <typename T>
+Argument numberArgument(const Json& j) {
+    const std::optional<T> value = jsonNumber<T>(j);
+    if (!value)
+        throw FieldError("the number " + j.dump() + " is out of range");
+    return *value;
+}
+
 Argument readArgument(const Json& j, ArgumentKind kind, ReferenceResolver& refs) {
     switch (kind) {
         case ArgumentKind::None:
@@ -38,11 +46,11 @@ Argument readArgument(const Json& j, ArgumentKind kind, ReferenceResolver& refs)
         case ArgumentKind::Int:
             if (!j.is_number_integer())
                 detail::throwType("an integer", j);
-            return j.get<int>();
+            return numberArgument<int>(j);
         case ArgumentKind::Float:
             if (!j.is_number())
                 detail::throwType("a number", j);
-            return j.get<float>();
+            return numberArgument<float>(j);
         case ArgumentKind::String:
             if (!j.is_string())
                 detail::throwType("a string", j);

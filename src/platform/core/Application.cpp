@@ -45,7 +45,8 @@ std::string Application::userDataDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home) {
         return (fs::path(home) / ".local" / "share" / "groundworks").string();
     }
-    return (fs::temp_directory_path() / "groundworks").string();
+    // Never a shared folder such as /tmp: others could read or replace the player's files.
+    return {};
 }
 
 const std::string& Application::identifier() {

@@ -13,7 +13,8 @@ public:
     // Finds the assets folder from the executable's location: next to it (build tree or a
     // copied folder) or in ../share/groundworks (installed). Empty when none is found.
     static std::string findAssetsDirectory(const std::string& executablePath);
-    // $GROUNDWORKS_DATA_DIR, else $XDG_DATA_HOME/groundworks, else ~/.local/share/groundworks.
+    // $GROUNDWORKS_DATA_DIR, else $XDG_DATA_HOME/groundworks, else ~/.local/share/groundworks;
+    // empty without any of them.
     static std::string userDataDirectory();
 
     // From the "applicationId" of the project settings; "com.groundworks.construction" until

@@ -40,7 +40,10 @@ struct FieldCodec<AssetRef<T>> {
         }
         if (!j.is_string())
             detail::throwType("an asset path", j);
-        const std::string file = refs.assetPath(j.get<std::string>());
+        const std::optional<std::string> found = refs.assetPath(j.get<std::string>());
+        if (!found)
+            throw FieldError("asset path " + j.dump() + " must be inside the assets folder");
+        const std::string& file = *found;
         static std::map<std::string, std::shared_ptr<const T>> cache;
         if (auto it = cache.find(file); it != cache.end()) {
             out = AssetRef<T>(j.get<std::string>(), it->second);

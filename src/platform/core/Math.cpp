@@ -32,7 +32,9 @@ glm::vec3 quatToEuler(const glm::quat& q) {
     const glm::vec3 up = m[1];
     const glm::vec3 fwd = m[2];
     const float sinPitch = std::clamp(-fwd.y, -1.0f, 1.0f);
-    const float pitch = std::asin(sinPitch);
+    // From the forward axis's rise over its run, not asin of the rise: asin loses a hundredth of a
+    // degree near a right angle, and snapping to one there would freeze a part easing past it.
+    const float pitch = std::atan2(sinPitch, std::hypot(fwd.x, fwd.z));
     float yaw;
     float roll;
     if (std::abs(sinPitch) < 0.99999f) {

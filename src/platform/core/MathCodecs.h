@@ -22,7 +22,10 @@ void readFloats(const Json& j, float* out) {
         if (!j[static_cast<std::size_t>(i)].is_number()) {
             throw FieldError("expected a list of " + std::to_string(N) + " numbers");
         }
-        out[i] = j[static_cast<std::size_t>(i)].get<float>();
+        const std::optional<float> value = jsonNumber<float>(j[static_cast<std::size_t>(i)]);
+        if (!value)
+            throw FieldError("[" + std::to_string(i) + "]: the number is out of range");
+        out[i] = *value;
     }
 }
 }  // namespace detail

@@ -68,7 +68,12 @@ glm::vec3 Node::eulerAngles() const {
 }
 
 glm::vec3 Node::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (!parent_)
+        return localScale_;
+    // The world matrix with the world rotation taken out; a parent's uneven scale seen through
+    // a rotated child lands on other axes, and any skew is what makes this lossy.
+    const glm::mat3 scaled = glm::mat3_cast(glm::inverse(rotation())) * glm::mat3(localToWorld());
+    return {scaled[0][0], scaled[1][1], scaled[2][2]};
 }
 
 void Node::setPosition(const glm::vec3& p) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Argument.h"
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Ref.h"
 
 namespace gw {
@@ -40,8 +42,8 @@ public:
     virtual SceneObject* resolveObject(const std::string& id) = 0;
     // An id of a component of `type`, or of an object whose first `type` component is meant.
     virtual Component* resolveComponent(const std::string& id, const TypeInfo& type) = 0;
-    // The file of an asset named relative to the assets folder.
-    virtual std::string assetPath(const std::string& relative) = 0;
+    // The file of an asset named relative to the assets folder; nothing for a path outside it.
+    virtual std::optional<std::string> assetPath(const std::string& relative) = 0;
 };
 
 // Maps originals to their copies while a template object is copied.
@@ -125,7 +127,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
             if (!j.is_number())
                 detail::throwType("a number", j);
         }
-        out = j.get<T>();
+        const std::optional<T> value = jsonNumber<T>(j);
+        if (!value)
+            throw FieldError("the number " + j.dump() + " is out of range");
+        out = *value;
     }
     static Json write(const T& v) { return v; }
     static void copy(const T& from, T& to, const RemapTable&) { to = from; }
@@ -157,7 +162,10 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<DescribedEnum<T>>> {
     static void read(const Json& j, T& out, ReferenceResolver&) {
         if (j.is_number_integer()) {
-            out = static_cast<T>(j.get<long long>());
+            const auto value = jsonNumber<std::underlying_type_t<T>>(j);
+            if (!value)
+                throw FieldError("the number " + j.dump() + " is out of range");
+            out = static_cast<T>(*value);
             return;
         }
         if (j.is_string()) {

@@ -24,10 +24,10 @@ void SceneCatalog::setAssetsDirectory(std::string directory) {
 void SceneCatalog::scanScenes() {
     std::error_code ec;
     const fs::path folder = fs::path(assets_) / "scenes";
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (entry.path().extension() == ".json") {
-            addScene(entry.path().stem().string(), entry.path().string());
-        }
+    // Stepping on can fail too (a folder that vanishes); the throwing ++ would end the game.
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == ".json")
+            addScene(it->path().stem().string(), it->path().string());
     }
 }
 
@@ -42,11 +42,16 @@ std::optional<std::string> SceneCatalog::findScene(std::string_view name) const 
     return it->second;
 }
 
-std::string SceneCatalog::resolve(std::string_view relativePath) const {
-    const fs::path p(relativePath);
-    if (p.is_absolute() || assets_.empty())
-        return p.string();
-    return (fs::path(assets_) / p).string();
+std::optional<std::string> SceneCatalog::resolve(std::string_view relativePath) const {
+    return assetFile(assets_, relativePath);
+}
+
+std::optional<std::string> assetFile(std::string_view assetsDirectory,
+                                     std::string_view relativePath) {
+    const fs::path p = fs::path(relativePath).lexically_normal();
+    if (p.empty() || p.has_root_path() || *p.begin() == "..")
+        return std::nullopt;
+    return assetsDirectory.empty() ? p.string() : (fs::path(assetsDirectory) / p).string();
 }
 
 }  // namespace gw

@@ -18,8 +18,9 @@ public:
     void scanScenes();
     void addScene(std::string_view name, std::string path);
     std::optional<std::string> findScene(std::string_view name) const;
-    // An asset path relative to the assets directory (absolute paths pass through).
-    std::string resolve(std::string_view relativePath) const;
+    // The file of an asset path relative to the assets directory; nothing for a path that is
+    // absolute or climbs out of it.
+    std::optional<std::string> resolve(std::string_view relativePath) const;
 
 private:
     std::string assets_;
@@ -27,5 +28,10 @@ private:
 };
 
 std::string toLower(std::string_view text);
+
+// `relativePath` inside `assetsDirectory`, or nothing when the path is absolute, empty or climbs
+// out with "..": a scene file names assets of the game, never other files of the machine.
+std::optional<std::string> assetFile(std::string_view assetsDirectory,
+                                     std::string_view relativePath);
 
 }  // namespace gw

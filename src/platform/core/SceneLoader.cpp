@@ -3,6 +3,7 @@
 #include "platform/core/SceneLoader.h"
 
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -20,6 +21,9 @@ public:
 };
 
 constexpr int maxPrefabDepth = 16;
+// Far deeper than any authored tree; a file nested deeper is refused before the loader's
+// recursion can run out of stack.
+constexpr int maxObjectDepth = 100;
 
 [[noreturn]] void fail(const std::string& file, const std::string& where, const std::string& what) {
     throw SceneError(file + ": " + where + ": " + what);
@@ -29,19 +33,35 @@ std::string objectWhere(const SceneObject& o) {
     return "object \"" + o.path() + "\"";
 }
 
-glm::vec3 readVec3(const Json& j, const std::string& file, const std::string& where,
-                   const char* key) {
+// The object path is built only for a message: building it for every object of a deep tree
+// costs more than loading the tree.
+[[noreturn]] void fail(const std::string& file, const SceneObject& o, const std::string& what) {
+    fail(file, objectWhere(o), what);
+}
+
+std::string componentWhere(const SceneObject& o, const std::string& typeName) {
+    return objectWhere(o) + ": component " + typeName;
+}
+
+glm::vec3 readVec3(const Json& j, const std::string& file, const SceneObject& o, const char* key) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
         !j[2].is_number()) {
-        fail(file, where, std::string("\"") + key + "\": expected a list of 3 numbers");
+        fail(file, o, std::string("\"") + key + "\": expected a list of 3 numbers");
     }
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    glm::vec3 v;
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<float> value = jsonNumber<float>(j[static_cast<std::size_t>(i)]);
+        if (!value)
+            fail(file, o, std::string("\"") + key + "\": a number is out of range");
+        v[i] = *value;
+    }
+    return v;
 }
 
 Json parseJson(std::string_view text, const std::string& file) {
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         throw SceneError(file + ": not valid JSON: " + e.what());
     }
 }
@@ -69,7 +89,7 @@ LoadResult SceneLoader::load(std::string_view text, std::string_view sourceName,
             throw SceneError(file + ": \"objects\" must be a list of objects");
         }
         for (const Json& entry : root["objects"])
-            buildObject(entry, nullptr, "", file, 0);
+            buildObject(entry, nullptr, "", file, {0, 0});
         for (const PendingFields& p : pending_)
             readFields(p);
     } catch (const SceneError& e) {
@@ -81,13 +101,17 @@ LoadResult SceneLoader::load(std::string_view text, std::string_view sourceName,
 }
 
 SceneObject& SceneLoader::buildObject(const Json& entry, Node* parent, const std::string& scope,
-                                      const std::string& file, int prefabDepth) {
-    const std::string parentWhere =
-        parent ? objectWhere(parent->object()) : std::string("the list of objects");
-    if (!entry.is_object())
-        fail(file, parentWhere, "each object must be a JSON object");
+                                      const std::string& file, Depth depth) {
+    if (!entry.is_object()) {
+        fail(file, parent ? objectWhere(parent->object()) : std::string("the list of objects"),
+             "each object must be a JSON object");
+    }
+    if (depth.objects > maxObjectDepth) {
+        fail(file, parent->object(),
+             "objects nest deeper than " + std::to_string(maxObjectDepth) + " levels");
+    }
     if (entry.contains("prefab"))
-        return buildPrefab(entry, parent, scope, file, prefabDepth);
+        return buildPrefab(entry, parent, scope, file, depth);
 
     static const std::set<std::string> known = {"id",         "name",     "tag",      "layer",
                                                 "active",     "position", "rotation", "scale",
@@ -100,11 +124,11 @@ SceneObject& SceneLoader::buildObject(const Json& entry, Node* parent, const std
         object.node().setParent(parent, false);
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         if (!known.count(it.key()))
-            fail(file, objectWhere(object), "unknown key \"" + it.key() + "\"");
+            fail(file, object, "unknown key \"" + it.key() + "\"");
     }
     if (entry.contains("id")) {
         if (!entry["id"].is_string())
-            fail(file, objectWhere(object), "\"id\" must be a string");
+            fail(file, object, "\"id\" must be a string");
         registerId(scope + entry["id"].get<std::string>(), &object, nullptr, file);
     }
     applyObjectKeys(entry, object, file);
@@ -112,104 +136,110 @@ SceneObject& SceneLoader::buildObject(const Json& entry, Node* parent, const std
         buildComponents(entry["components"], object, scope, file);
     if (entry.contains("children")) {
         if (!entry["children"].is_array())
-            fail(file, objectWhere(object), "\"children\" must be a list");
+            fail(file, object, "\"children\" must be a list");
         for (const Json& child : entry["children"]) {
-            buildObject(child, &object.node(), scope, file, prefabDepth);
+            buildObject(child, &object.node(), scope, file, {depth.objects + 1, depth.prefabs});
         }
     }
     return object;
 }
 
 void SceneLoader::applyObjectKeys(const Json& entry, SceneObject& object, const std::string& file) {
-    const std::string where = objectWhere(object);
     if (entry.contains("name")) {
         if (!entry["name"].is_string())
-            fail(file, where, "\"name\" must be a string");
+            fail(file, object, "\"name\" must be a string");
         object.setName(entry["name"].get<std::string>());
     }
     if (entry.contains("tag")) {
         if (!entry["tag"].is_string())
-            fail(file, where, "\"tag\" must be a string");
+            fail(file, object, "\"tag\" must be a string");
         object.setTag(entry["tag"].get<std::string>());
     }
     if (entry.contains("layer")) {
         const Json& l = entry["layer"];
         int layer = -1;
         if (l.is_number_integer())
-            layer = l.get<int>();
+            layer = jsonNumber<int>(l).value_or(-1);
         else if (l.is_string())
             layer = Layers::nameToLayer(l.get<std::string>());
         if (layer < 0 || layer >= Layers::count) {
-            fail(file, where, "\"layer\": unknown layer " + l.dump());
+            fail(file, object,
+                 "\"layer\": unknown layer " + (l.is_primitive() ? l.dump() : detail::jsonKind(l)));
         }
         object.setLayer(layer);
     }
     if (entry.contains("active")) {
         if (!entry["active"].is_boolean())
-            fail(file, where, "\"active\" must be true or false");
+            fail(file, object, "\"active\" must be true or false");
         object.activeSelf_ = entry["active"].get<bool>();
     }
     if (entry.contains("position")) {
-        object.node().setLocalPosition(readVec3(entry["position"], file, where, "position"));
+        object.node().setLocalPosition(readVec3(entry["position"], file, object, "position"));
     }
     if (entry.contains("rotation")) {
-        object.node().setLocalEulerAngles(readVec3(entry["rotation"], file, where, "rotation"));
+        object.node().setLocalEulerAngles(readVec3(entry["rotation"], file, object, "rotation"));
     }
     if (entry.contains("scale")) {
         const Json& s = entry["scale"];
-        object.node().setLocalScale(s.is_number() ? glm::vec3(s.get<float>())
-                                                  : readVec3(s, file, where, "scale"));
+        if (!s.is_number()) {
+            object.node().setLocalScale(readVec3(s, file, object, "scale"));
+        } else if (const std::optional<float> uniform = jsonNumber<float>(s)) {
+            object.node().setLocalScale(glm::vec3(*uniform));
+        } else {
+            fail(file, object, "\"scale\": the number is out of range");
+        }
     }
 }
 
 void SceneLoader::buildComponents(const Json& list, SceneObject& object, const std::string& scope,
                                   const std::string& file) {
-    const std::string where = objectWhere(object);
     if (!list.is_array())
-        fail(file, where, "\"components\" must be a list");
+        fail(file, object, "\"components\" must be a list");
     for (const Json& c : list) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-            fail(file, where, "each component needs a \"type\" naming its class");
+            fail(file, object, "each component needs a \"type\" naming its class");
         }
         const std::string typeName = c["type"].get<std::string>();
-        const std::string cwhere = where + ": component " + typeName;
+        auto failHere = [&](const std::string& what) {
+            fail(file, componentWhere(object, typeName), what);
+        };
         for (auto it = c.begin(); it != c.end(); ++it) {
             if (it.key() != "type" && it.key() != "id" && it.key() != "enabled" &&
                 it.key() != "fields") {
-                fail(file, cwhere, "unknown key \"" + it.key() + "\"");
+                failHere("unknown key \"" + it.key() + "\"");
             }
         }
         const TypeInfo* type = ComponentRegistry::global().find(typeName);
         if (!type)
-            fail(file, cwhere, "unknown component class");
+            failHere("unknown component class");
         if (!type->create)
-            fail(file, cwhere, "this class cannot be created from a scene file");
+            failHere("this class cannot be created from a scene file");
         Component& component = object.addComponent(type->create());
         if (c.contains("enabled")) {
             if (!c["enabled"].is_boolean())
-                fail(file, cwhere, "\"enabled\" must be true or false");
+                failHere("\"enabled\" must be true or false");
             component.enabled_ = c["enabled"].get<bool>();
         }
         if (c.contains("id")) {
             if (!c["id"].is_string())
-                fail(file, cwhere, "\"id\" must be a string");
+                failHere("\"id\" must be a string");
             registerId(scope + c["id"].get<std::string>(), nullptr, &component, file);
         }
         if (c.contains("fields")) {
             if (!c["fields"].is_object())
-                fail(file, cwhere, "\"fields\" must be an object");
+                failHere("\"fields\" must be an object");
             pending_.push_back({&component, type, &c["fields"], scope, file});
         }
     }
 }
 
 SceneObject& SceneLoader::buildPrefab(const Json& entry, Node* parent, const std::string& scope,
-                                      const std::string& file, int prefabDepth) {
+                                      const std::string& file, Depth depth) {
     const std::string where =
         parent ? objectWhere(parent->object()) + ": prefab use" : std::string("prefab use");
     if (!entry["prefab"].is_string())
         fail(file, where, "\"prefab\" must be a file path");
-    if (prefabDepth >= maxPrefabDepth)
+    if (depth.prefabs >= maxPrefabDepth)
         fail(file, where, "prefabs nest too deep (a cycle?)");
     static const std::set<std::string> known = {"prefab", "id",       "name",     "tag",
                                                 "layer",  "active",   "position", "rotation",
@@ -218,7 +248,13 @@ SceneObject& SceneLoader::buildPrefab(const Json& entry, Node* parent, const std
         if (!known.count(it.key()))
             fail(file, where, "unknown key \"" + it.key() + "\"");
     }
-    const std::string prefabPath = world_.catalog().resolve(entry["prefab"].get<std::string>());
+    const std::optional<std::string> prefabFileName =
+        world_.catalog().resolve(entry["prefab"].get<std::string>());
+    if (!prefabFileName) {
+        fail(file, where,
+             "\"prefab\": " + entry["prefab"].dump() + " must be a path inside the assets folder");
+    }
+    const std::string& prefabPath = *prefabFileName;
     const Json& prefab = prefabFile(prefabPath, file);
     std::string innerScope = scope;
     if (entry.contains("id")) {
@@ -226,8 +262,8 @@ SceneObject& SceneLoader::buildPrefab(const Json& entry, Node* parent, const std
             fail(file, where, "\"id\" must be a string");
         innerScope = scope + entry["id"].get<std::string>() + "/";
     }
-    SceneObject& object =
-        buildObject(prefab["object"], parent, innerScope, prefabPath, prefabDepth + 1);
+    SceneObject& object = buildObject(prefab["object"], parent, innerScope, prefabPath,
+                                      {depth.objects, depth.prefabs + 1});
     if (entry.contains("id"))
         registerId(scope + entry["id"].get<std::string>(), &object, nullptr, file);
     applyObjectKeys(entry, object, file);
@@ -292,17 +328,20 @@ const Json& SceneLoader::prefabFile(const std::string& path, const std::string& 
 }
 
 void SceneLoader::readFields(const PendingFields& p) {
-    const std::string where = objectWhere(p.component->object()) + ": component " + p.type->name;
     scope_ = p.scope;
     for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
         const TypeInfo* owner = nullptr;
         const FieldInfo* field = p.type->findField(it.key(), &owner);
-        if (!field)
-            fail(p.file, where, "unknown field \"" + it.key() + "\"");
+        if (!field) {
+            fail(p.file, componentWhere(p.component->object(), p.type->name),
+                 "unknown field \"" + it.key() + "\"");
+        }
         try {
             field->read(owner->self(p.component), it.value(), *this);
-        } catch (const FieldError& e) {
-            fail(p.file, where, "field \"" + it.key() + "\": " + e.what());
+        } catch (const std::exception& e) {
+            // Field errors, and any library error a codec lets through, name the field.
+            fail(p.file, componentWhere(p.component->object(), p.type->name),
+                 "field \"" + it.key() + "\": " + e.what());
         }
     }
 }
@@ -350,7 +389,7 @@ Component* SceneLoader::resolveComponent(const std::string& id, const TypeInfo& 
     return nullptr;
 }
 
-std::string SceneLoader::assetPath(const std::string& relative) {
+std::optional<std::string> SceneLoader::assetPath(const std::string& relative) {
     return world_.catalog().resolve(relative);
 }
 

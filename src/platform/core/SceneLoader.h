@@ -34,7 +34,7 @@ public:
 
     SceneObject* resolveObject(const std::string& id) override;
     Component* resolveComponent(const std::string& id, const TypeInfo& type) override;
-    std::string assetPath(const std::string& relative) override;
+    std::optional<std::string> assetPath(const std::string& relative) override;
 
 private:
     struct PendingFields {
@@ -45,10 +45,16 @@ private:
         std::string file;
     };
 
+    // How deep the object being built sits: in the object tree and in prefab uses.
+    struct Depth {
+        int objects;
+        int prefabs;
+    };
+
     SceneObject& buildObject(const Json& entry, Node* parent, const std::string& scope,
-                             const std::string& file, int prefabDepth);
+                             const std::string& file, Depth depth);
     SceneObject& buildPrefab(const Json& entry, Node* parent, const std::string& scope,
-                             const std::string& file, int prefabDepth);
+                             const std::string& file, Depth depth);
     void applyObjectKeys(const Json& entry, SceneObject& object, const std::string& file);
     void buildComponents(const Json& list, SceneObject& object, const std::string& scope,
                          const std::string& file);

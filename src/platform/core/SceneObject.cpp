@@ -65,9 +65,15 @@ void SceneObject::sendMessage(std::string_view operation, const Argument& argume
 }
 
 std::string SceneObject::path() const {
-    std::string p = name_;
-    for (const Node* n = node_.parent(); n; n = n->parent())
-        p = n->object().name() + "/" + p;
+    std::vector<const std::string*> names;
+    for (const Node* n = &node_; n; n = n->parent())
+        names.push_back(&n->object().name());
+    std::string p;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (it != names.rbegin())
+            p += '/';
+        p += **it;
+    }
     return p;
 }
 

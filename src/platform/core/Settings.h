@@ -13,7 +13,9 @@ namespace gw {
 // The key/value settings store of the device: one JSON file in the user's data folder.
 // Every change is written at once and atomically (temporary file, flush, rename), so a write
 // cut off at any point leaves either the old or the new file. A damaged file is set aside with
-// a warning and the store starts empty. Without a path the store lives in memory only.
+// a warning and the store starts empty; a file that cannot be read stays, and the run keeps its
+// settings in memory only rather than write over it. Without a path the store lives in memory
+// only.
 class Settings {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -46,6 +48,7 @@ private:
 
     std::string path_;
     std::string setAside_;
+    bool readOnly_ = false;  // the file could not be read: never overwrite it
     std::map<std::string, Value, std::less<>> values_;
 };
 

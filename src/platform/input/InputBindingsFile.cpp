@@ -50,6 +50,15 @@ private:
         problems.push_back(where.empty() ? what : where + ": " + what);
     }
 
+    // A value as written, or only its kind: a list or object could be of any size or depth.
+    static std::string shown(const Json& value) {
+        if (value.is_array())
+            return "a list";
+        if (value.is_object())
+            return "an object";
+        return value.dump();
+    }
+
     static std::string join(const std::string& where, const std::string& field) {
         return where.empty() ? field : where + "." + field;
     }
@@ -70,7 +79,7 @@ private:
         }
         const double zone = value.get<double>();
         if (zone < 0.0 || zone > kMaxDeadZone) {
-            report("deadZone", "must be from 0 to 0.95, not " + value.dump());
+            report("deadZone", "must be from 0 to 0.95, not " + shown(value));
             return;
         }
         deadZone = static_cast<float>(zone);
@@ -137,7 +146,7 @@ private:
                 return key;
             }
         }
-        report(where, "unknown key " + value.dump() +
+        report(where, "unknown key " + shown(value) +
                           " (use SDL key names such as \"W\", \"Up\", \"Left Shift\")");
         return std::nullopt;
     }
@@ -152,7 +161,7 @@ private:
                 return button;
             }
         }
-        report(where, "unknown gamepad button " + value.dump() +
+        report(where, "unknown gamepad button " + shown(value) +
                           " (use SDL names such as \"a\", \"start\", \"dpup\", \"leftshoulder\")");
         return std::nullopt;
     }
@@ -168,7 +177,7 @@ private:
                 return axis;
             }
         }
-        report(where, "unknown gamepad axis " + value.dump() +
+        report(where, "unknown gamepad axis " + shown(value) +
                           " (use \"leftx\", \"lefty\", \"rightx\", \"righty\", \"lefttrigger\" or "
                           "\"righttrigger\")");
         return std::nullopt;
@@ -194,7 +203,7 @@ private:
         binding.axis = *name;
         if (auto scale = value.find("scale"); scale != value.end()) {
             if (!scale->is_number() || scale->get<double>() < -1.0 || scale->get<double>() > 1.0) {
-                report(join(where, "scale"), "must be a number from -1 to 1, not " + scale->dump());
+                report(join(where, "scale"), "must be a number from -1 to 1, not " + shown(*scale));
                 return std::nullopt;
             }
             binding.scale = scale->get<float>();
@@ -275,8 +284,8 @@ InputBindingsFile::Result InputBindingsFile::parse(std::string_view text,
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // what() starts with the library's "[json.exception.parse_error.101] " tag.
+    } catch (const Json::exception& error) {
+        // what() starts with a tag such as "[json.exception.parse_error.101] ".
         std::string message = error.what();
         if (auto tagEnd = message.find("] "); tagEnd != std::string::npos) {
             message.erase(0, tagEnd + 2);

@@ -20,7 +20,7 @@ InputSystem::~InputSystem() {
 }
 
 InputSystem& InputSystem::install(World& world, glm::vec2 windowSize) {
-    const std::string file = world.catalog().resolve("input/bindings.json");
+    const std::string file = world.catalog().resolve("input/bindings.json").value();
     InputBindingsFile::Result loaded = InputBindingsFile::load(file);
     if (loaded.source == InputBindingsFile::Source::DamagedFileDefaults) {
         logWarning(loaded.warning);

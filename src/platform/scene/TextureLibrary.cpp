@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/scene/TextureLibrary.h"
 
-#include <filesystem>
-
 #include "platform/core/Log.h"
+#include "platform/core/SceneCatalog.h"
 
 namespace gw {
 
@@ -14,11 +13,10 @@ std::shared_ptr<const Texture> TextureLibrary::get(const std::string& path) {
     const auto found = loaded_.find(path);
     if (found != loaded_.end())
         return found->second;
-    const std::filesystem::path file = std::filesystem::path(path).is_absolute()
-                                           ? std::filesystem::path(path)
-                                           : std::filesystem::path(assets_) / path;
-    std::string error;
-    std::optional<Texture> texture = Texture::load(file.string(), error);
+    std::string error = "the path must be inside the assets folder";
+    std::optional<Texture> texture;
+    if (const std::optional<std::string> file = assetFile(assets_, path))
+        texture = Texture::load(*file, error);
     std::shared_ptr<const Texture> shared;
     if (texture) {
         shared = std::make_shared<const Texture>(std::move(*texture));

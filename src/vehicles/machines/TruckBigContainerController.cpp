@@ -25,6 +25,7 @@ void TruckBigContainerController::describe(gw::TypeBuilder<TruckBigContainerCont
     t.field("rotateModificator", &TruckBigContainerController::rotateModificator);
     t.field("groundParticle", &TruckBigContainerController::groundParticle);
     t.field("isConteinerFull", &TruckBigContainerController::isConteinerFull);
+    t.field("isUnderPlaceToDrop", &TruckBigContainerController::isUnderPlaceToDrop);
     t.field("carRigidbody", &TruckBigContainerController::carRigidbody);
     t.field("vehicle", &TruckBigContainerController::vehicle);
     t.operation("EmptyContainer", &TruckBigContainerController::EmptyContainer);

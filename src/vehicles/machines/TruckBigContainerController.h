@@ -41,6 +41,8 @@ public:
     float rotateModificator = 0.0f;              // the lever's latest direction: -1, 0 or +1
     gw::Ref<gw::ParticleEffect> groundParticle;  // the dumping effect
     bool isConteinerFull = false;
+    bool isUnderPlaceToDrop =
+        false;  // set by the drop spot's trigger while a tagged collider is in it
     gw::Ref<gw::Rigidbody> carRigidbody;
     gw::Ref<Construction::Vehicle> vehicle;
 

@@ -52,7 +52,7 @@ TEST_F(AudioSourceWorld, AuthoredFieldsReachTheMixer) {
     EXPECT_TRUE(pump.loop());
     EXPECT_TRUE(pump.isPlaying()) << "playOnAwake starts it with the scene";
 
-    const auto& clip = audio.clip(w->catalog().resolve("sounds/hydraulics_loop.wav")).clip;
+    const auto& clip = audio.clip(w->catalog().resolve("sounds/hydraulics_loop.wav").value()).clip;
     ASSERT_TRUE(clip);
     std::vector<float> out(2 * 8);
     audio.mixer().mix(out);
@@ -153,20 +153,22 @@ TEST_F(AudioSourceWorld, TimeScaleDoesNotPauseSound) {
 }
 
 TEST_F(AudioSourceWorld, SoundsOfSwitchedOffObjectsAreReadWithTheScene) {
-    const std::filesystem::path file =
-        std::filesystem::path(::testing::TempDir()) / "gw_blast_read_with_the_scene.wav";
+    const std::filesystem::path assets =
+        std::filesystem::path(::testing::TempDir()) / "gw_sounds_read_with_the_scene";
+    const std::filesystem::path file = assets / "sounds" / "blast.wav";
+    std::filesystem::create_directories(file.parent_path());
+    w->catalog().setAssetsDirectory(assets.string());
     test::writeFile(file,
                     test::wavBytes(test::WavEncoding::Pcm, 1, 44100, 16,
                                    test::int16Samples(std::vector<std::int16_t>(4410, 9000))));
     w.load(R"({"objects": [{"name": "Blast", "active": false, "components": [
-        {"type": "AudioSource", "fields": {"clip": ")" +
-           file.string() + R"("}}]}]})");
+        {"type": "AudioSource", "fields": {"clip": "sounds/blast.wav"}}]}]})");
     // Gone from the disk before the blast goes off: only a copy read at load time can play.
     std::filesystem::remove(file);
     w->activeScene().roots().front()->setActive(true);
     frames(1);
     EXPECT_TRUE(source("Blast").isPlaying());
-    EXPECT_FALSE(log.contains(LogLevel::Error, "gw_blast_read_with_the_scene.wav"));
+    EXPECT_FALSE(log.contains(LogLevel::Error, "blast.wav"));
 }
 
 TEST_F(AudioSourceWorld, MissingClipIsAnErrorNamingObjectAndFile) {

@@ -19,13 +19,33 @@ struct EulerCase {
 TEST(Euler, ReadsBackEachComponentInZeroTo360) {
     const EulerCase cases[] = {
         // set                  read
-        {{0, 0, 0}, {0, 0, 0}},           {{-30, 0, 0}, {330, 0, 0}},   {{0, -30, 0}, {0, 330, 0}},
-        {{0, 0, -30}, {0, 0, 330}},       {{10, 20, 30}, {10, 20, 30}}, {{0, 450, 0}, {0, 90, 0}},
-        {{-45, -90, 15}, {315, 270, 15}}, {{80, 190, 5}, {80, 190, 5}},
+        {{0, 0, 0}, {0, 0, 0}},
+        {{-30, 0, 0}, {330, 0, 0}},
+        {{0, -30, 0}, {0, 330, 0}},
+        {{0, 0, -30}, {0, 0, 330}},
+        {{10, 20, 30}, {10, 20, 30}},
+        {{0, 450, 0}, {0, 90, 0}},
+        {{-45, -90, 15}, {315, 270, 15}},
+        {{80, 190, 5}, {80, 190, 5}},
+        // Straight up or down: the roll joins the yaw and the pitch is a right angle exactly.
+        {{-90, 316, -50}, {270, 266, 0}},
+        {{90, 40, 0}, {90, 40, 0}},
+        {{-90, 0, 0}, {270, 0, 0}},
     };
     for (const EulerCase& c : cases) {
-        const glm::vec3 got = gw::quatToEuler(gw::eulerToQuat(c.set));
-        EXPECT_TRUE(near(got, c.read, 1e-3f)) << "set/read round trip";
+        const glm::quat q = gw::eulerToQuat(c.set);
+        EXPECT_TRUE(near(gw::quatToEuler(q), c.read, 1e-3f)) << "set/read round trip";
+        // A node keeps its rotation normalised, which rounds it once more.
+        EXPECT_TRUE(near(gw::quatToEuler(glm::normalize(q)), c.read, 1e-3f))
+            << "through a stored rotation";
+    }
+}
+
+TEST(Euler, PitchReadsBackExactlyJustShortOfARightAngle) {
+    // A part easing towards or away from a right angle reads where it is, or it never moves on.
+    for (const float pitch : {89.7f, 89.8f, 89.95f, 89.99f, -89.9f}) {
+        const glm::vec3 read = gw::quatToEuler(gw::eulerToQuat({pitch, 0, 180}));
+        EXPECT_NEAR(read.x, pitch < 0 ? pitch + 360 : pitch, 1e-3f) << "pitch " << pitch;
     }
 }
 

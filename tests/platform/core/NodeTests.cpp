@@ -73,6 +73,35 @@ TEST(Node, ReparentKeepsWorldPoseOrLocalPose) {
     EXPECT_TRUE(near(child.node().position(), {6, 0, 0}, 1e-4f)) << "keep local pose";
 }
 
+glm::vec3 columnLengths(const glm::mat4& m) {
+    return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
+            glm::length(glm::vec3(m[2]))};
+}
+
+// The world scale is what the world matrix holds: an uneven parent scale reaches a rotated
+// child on its other axes.
+TEST(Node, WorldScaleFollowsTheWorldMatrixUnderRotation) {
+    TestWorld w;
+    gw::SceneObject& parent = w.spawn("Parent");
+    parent.node().setLocalScale({1, 2, 1});
+    gw::SceneObject& child = w->createObject("Child", &parent.node());
+    child.node().setLocalEulerAngles({0, 0, 90});
+    EXPECT_TRUE(near(child.node().lossyScale(), {2, 1, 1}, 1e-4f)) << "rotated 90 degrees about Z";
+    EXPECT_TRUE(near(child.node().lossyScale(), columnLengths(child.node().localToWorld()), 1e-4f))
+        << "the world matrix's own scale";
+
+    const glm::mat4 before = child.node().localToWorld();
+    child.node().setParent(nullptr, true);
+    EXPECT_TRUE(near(columnLengths(child.node().localToWorld()), columnLengths(before), 1e-4f))
+        << "reparenting keeps the world scale";
+
+    gw::SceneObject& mirrored = w.spawn("Mirrored");
+    mirrored.node().setLocalScale({-1, 1, 1});
+    gw::SceneObject& inside = w->createObject("Inside", &mirrored.node());
+    EXPECT_TRUE(near(inside.node().lossyScale(), {-1, 1, 1}, 1e-4f))
+        << "a mirroring parent's sign is kept";
+}
+
 TEST(Node, SiblingOrderAndPathSearch) {
     TestWorld w;
     gw::SceneObject& root = w.spawn("Root");

@@ -4,6 +4,7 @@
 
 #include "Recorder.h"
 #include "platform/core/ActionList.h"
+#include "platform/core/SceneCatalog.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -89,6 +90,21 @@ TEST_F(SceneLoading, BadFilesFailWholeWithWhatAndWhere) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Clicker", "fields": {"onClick":
             [{"target": "A", "component": "Recorder", "operation": "Ping"}]}}]}]})",
          {"field \"onClick\"", "[0].target"}},
+        {R"({"objects": [{"prefab": "/etc/passwd"}]})", {"bad.json", "inside the assets folder"}},
+        {R"({"objects": [{"name": "A", "children": [{"prefab": "../core/machine.prefab.json"}]}]})",
+         {"\"A\"", "\"../core/machine.prefab.json\"", "inside the assets folder"}},
+        {R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
+         {"bad.json", "not valid JSON"}},
+        {R"({"objects": [{"name": "A", "children": [{"prefab": "huge.prefab.json"}]}]})",
+         {"huge.prefab.json", "not valid JSON"}},
+        {R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})",
+         {"\"A\"", "\"position\"", "out of range"}},
+        {R"({"objects": [{"name": "A", "scale": -1e39}]})", {"\"A\"", "\"scale\"", "out of range"}},
+        {R"({"objects": [{"name": "A", "layer": 4294967297}]})", {"\"A\"", "layer"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Clicker", "fields": {"onClick":
+            [{"target": "c", "component": "Recorder", "operation": "Add", "argument": 4294967298}]}}]},
+            {"id": "c", "name": "C", "components": [{"type": "Recorder"}]}]})",
+         {"\"A\"", "field \"onClick\"", "out of range"}},
     };
     w.load(R"({"name": "Good", "objects": [{"name": "Keeper"}]})");
     for (const BadScene& c : cases) {
@@ -104,6 +120,51 @@ TEST_F(SceneLoading, BadFilesFailWholeWithWhatAndWhere) {
         EXPECT_NE(w->findObject("Keeper"), nullptr);
     }
     EXPECT_EQ(w->objectCount(), 1u) << "nothing of the failed files is left behind";
+}
+
+TEST(AssetPaths, StayInsideTheAssetsFolder) {
+    struct Case {
+        const char* path;
+        const char* file;  // nullptr: refused
+    };
+    const Case cases[] = {
+        // path,                 file
+        {"prefabs/lorry.json", "/game/assets/prefabs/lorry.json"},
+        {"./prefabs/../x.json", "/game/assets/x.json"},
+        {"/etc/passwd", nullptr},
+        {"../settings.json", nullptr},
+        {"prefabs/../../settings.json", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> file = gw::assetFile("/game/assets", c.path);
+        if (c.file) {
+            EXPECT_EQ(file, std::optional<std::string>(c.file)) << c.path;
+        } else {
+            EXPECT_EQ(file, std::nullopt) << c.path;
+        }
+    }
+}
+
+// {"name": "L0", "children": [{"name": "L1", "children": [...]}]}, `levels` objects deep.
+std::string nestedScene(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i)
+        text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 0; i < levels; ++i)
+        text += "]}";
+    return text + "]}";
+}
+
+TEST_F(SceneLoading, NestingIsRefusedPastASaneDepth) {
+    ASSERT_TRUE(w->loadSceneFromText(nestedScene(100), "deep.json").ok)
+        << "deep enough for any tree";
+    gw::LoadResult r = w->loadSceneFromText(nestedScene(10000), "deeper.json");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("deeper.json"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("nest deeper"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("\"L0/L1/"), std::string::npos)
+        << "names the object: " << r.error.substr(0, 80);
 }
 
 TEST_F(SceneLoading, SceneNamesIgnoreLetterCase) {

@@ -85,6 +85,10 @@ TEST_P(InputBindingsDamage, FallsBackToDefaultsAndSaysWhatAndWhere) {
     EXPECT_THAT(result.warning, HasSubstr(c.problem)) << c.what;
 }
 
+const std::string longScaleFile = R"({"axes": [{"name": "V", "gamepadAxes": [{"axis": "lefty", )"
+                                  R"("scale": )" +
+                                  std::string(400, '9') + R"(}]}], "buttons": []})";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputBindingsDamage,
     testing::Values(
@@ -141,7 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"axes": [], "buttons": [{"name": "Mode", "gamepadButtons": ["z"]}]})",
                    "buttons[0] (Mode).gamepadButtons[0]: unknown gamepad button \"z\""},
         DamageCase{"button with empty name", R"({"axes": [], "buttons": [{"name": ""}]})",
-                   "buttons[0]: needs a \"name\""}));
+                   "buttons[0]: needs a \"name\""},
+        DamageCase{"number beyond a double", R"({"deadZone": 1e400, "axes": [], "buttons": []})",
+                   "number overflow"},
+        DamageCase{"400-digit scale", longScaleFile.c_str(), "number overflow"},
+        DamageCase{"nested list as scale",
+                   R"({"axes": [{"name": "V", "gamepadAxes": [{"axis": "lefty", "scale": [[1]]}]}],
+                       "buttons": []})",
+                   "scale: must be a number from -1 to 1, not a list"}));
 
 TEST(InputBindingsFile, ReportsEveryProblemNotOnlyTheFirst) {
     const auto result = InputBindingsFile::parse(
