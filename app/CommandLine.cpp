@@ -89,6 +89,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (!n)
                 return std::nullopt;
             cl.timeLimit = *n;
+        } else if (a == "--stats") {
+            cl.stats = true;
         } else if (a == "--fullscreen") {
             cl.fullscreen = true;
         } else if (a == "--size") {
@@ -169,5 +171,7 @@ const char* commandLineHelp() {
            "  --record FILE       record the run's inputs (the player's or autoplay's) to FILE\n"
            "  --replay FILE       play a recorded run back, frame for frame, on the build that\n"
            "                      recorded it; exits non-zero where it leaves the recording\n"
+           "  --stats             at the end, print the simulation frame's mean, p99 and max\n"
+           "                      and the game time simulated per wall second\n"
            "  --help              this text\n";
 }

@@ -4,10 +4,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 
 #include "RunTape.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/FrameTimeStats.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/CaptureWriter.h"
@@ -23,6 +26,42 @@ constexpr float fixedFrameSeconds = 1.0f / 60.0f;
 glm::vec2 toVec2(glm::ivec2 v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y)};
 }
+
+// Steps the world, timing the step (logic and physics) when --stats asked for the figures.
+class TimedWorld {
+public:
+    TimedWorld(gw::World& world, bool timed)
+        : world_(world), timed_(timed), stats_(timed ? std::size_t{1} << 16 : 0) {}
+    ~TimedWorld() {
+        if (!timed_)
+            return;
+        const gw::FrameTimeStats::Summary s = stats_.summary();
+        std::printf(
+            "simulation frame: mean %.1f us, p99 %.1f us, max %.1f us over %zu frames; "
+            "%.1f s of game time per wall second\n",
+            s.meanMicroseconds, s.p99Microseconds, s.maxMicroseconds, s.frames,
+            s.gameSecondsPerWallSecond);
+    }
+    TimedWorld(const TimedWorld&) = delete;
+    TimedWorld& operator=(const TimedWorld&) = delete;
+
+    void frame(float dt) {
+        if (!timed_) {
+            world_.frame(dt);
+            return;
+        }
+        const double before = world_.time().time;
+        const auto start = std::chrono::steady_clock::now();
+        world_.frame(dt);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        stats_.record(wall.count(), world_.time().time - before);
+    }
+
+private:
+    gw::World& world_;
+    bool timed_;
+    gw::FrameTimeStats stats_;
+};
 }  // namespace
 
 int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook) {
@@ -32,6 +71,7 @@ int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook) 
     gw::Display* display = world.service<gw::Display>();
     RunTape* tape = session.tape();
     const auto end = [tape](int code) { return tape ? tape->finish(code) : code; };
+    TimedWorld timed(world, cl.stats);
     for (int i = 0; cl.frames < 0 || i < cl.frames; ++i) {
         float dt = fixedFrameSeconds;
         if (tape && tape->playsBack()) {
@@ -51,7 +91,7 @@ int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook) 
             if (tape)
                 tape->endInput(*input, dt, display->size());
         }
-        world.frame(dt);
+        timed.frame(dt);
         if (audio)
             audio->update(dt);
         if (tape) {
@@ -75,12 +115,16 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
         std::cerr << "groundworks: cannot open a window: " << error << "\n";
         return 1;
     }
-    std::unique_ptr<gw::Renderer> renderer = gw::Renderer::create({}, error);
+    gw::RendererSettings rendererSettings;
+    // 1 turns multisampling off, 2-8 sets the samples; absent or 0 lets the renderer choose.
+    rendererSettings.msaaSamples = world.settings().getInt("MSAA_SAMPLES", 0);
+    std::unique_ptr<gw::Renderer> renderer = gw::Renderer::create(rendererSettings, error);
     if (!renderer) {
         std::cerr << "groundworks: cannot start the renderer: " << error << "\n";
         return 1;
     }
-    gw::logInfo("Renderer: ", renderer->glDescription());
+    gw::logInfo("Renderer: ", renderer->glDescription(), ", ", renderer->msaaSamples(),
+                "x multisampling");
 
     gw::InputSystem* input = world.service<gw::InputSystem>();
     gw::AudioSystem* audio = world.service<gw::AudioSystem>();
@@ -99,6 +143,7 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
     gw::RenderFrame frame;
     Uint64 last = SDL_GetPerformanceCounter();
     const bool fixedStep = !cl.screenshot.empty();
+    TimedWorld timed(world, cl.stats);
     for (int i = 0; cl.frames < 0 || i < cl.frames; ++i) {
         if (tape && !playback)
             tape->beginInput(*input);
@@ -128,7 +173,7 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
             if (tape)
                 tape->endInput(*input, dt, display->size());
         }
-        world.frame(dt);
+        timed.frame(dt);
         if (audio)
             audio->update(dt);
         if (tape) {
@@ -147,6 +192,8 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
             gw::logInfo("Screenshot written to ", cl.screenshot);
         }
         window->swapBuffers();
+        if (i == 0 && audio)
+            audio->mixer().openDevice();
     }
     return end(0);
 }

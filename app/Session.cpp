@@ -98,7 +98,8 @@ std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0
     session->mission_ = replay ? replay->start.mission : cl.mission;
     world.setService(std::make_shared<gw::Display>(session->displaySize_));
     gw::InputSystem::install(world, session->displaySize_);
-    gw::AudioSystem::install(world, !cl.headless);
+    // The sound device opens once the first frame is on screen: probing it can take a while.
+    gw::AudioSystem::install(world, false);
     auto services = gw::readServiceSettings(session->assets_, data);
     if (replay) {
         world.random().seed(replay->start.seed);
