@@ -45,13 +45,6 @@ def dig_ground():
     return comp("Deformable", isToDig=True, _restore=False, _deformMagnifier=SOIL_DEPTH + 0.3)
 
 
-def soil_body(name, position, size):
-    """The soil's body as a bucket feels it: a trigger tagged "Ground" filling the dig area below
-    its surface (trigger volumes meet boxes, not the triangles of a mesh collider)."""
-    return obj(name, tag="Ground", layer="Zones", position=position, components=[
-        comp("BoxCollider", size=list(size), isTrigger=True)])
-
-
 def dig_zone(name, position, size):
     """The trigger that tells a bucket it is inside the dig area."""
     return obj(name, tag="CorrectZone", layer="Zones", position=position, components=[
@@ -77,8 +70,7 @@ def pit_soil(centre):
                                         24, lambda u, v: SOIL_DEPTH, SOIL, extra=[dig_ground()]))
     extent = PIT_PATCHES * PATCH
     return obj("PitSoil", children=patches + [
-        dig_zone("DigZone", (centre[0], SOIL_TOP - 1.0, centre[1]), (extent, 3.0, extent)),
-        soil_body("SoilBody", (centre[0], SOIL_TOP - 1.6, centre[1]), (extent, 3.0, extent))])
+        dig_zone("DigZone", (centre[0], SOIL_TOP - 1.0, centre[1]), (extent, 3.0, extent))])
 
 
 def loading_lorry(name, position, yaw, bucket_marker, zone_components=()):
@@ -110,7 +102,7 @@ def loading_truck(name, position, yaw, bucket_marker, zone_components=()):
                position=(0, wall + 1.2, length / 2), components=[
                    comp("BoxCollider", id=prefix + "ZoneCollider", size=[width + 0.6, 3.0, length],
                         isTrigger=True)] + list(zone_components))
-    heaps = quarry_machines.load(name + "Load", TRUCK_LOAD, width - 0.3, length - 0.4, 0.2)
+    heaps = quarry_machines.load(name + "Load", TRUCK_LOAD, width - 0.3, length - 0.4, 0.2, GRAVEL)
     body = obj("Body", position=quarry_machines.TRUCK_BIG_HINGE, children=quarry_machines.dump_bed(
         width, length, wall, machines.ORANGE) + heaps + [zone])
     wheels = [machines.wheel(n, x, r, z, r, w) for n, x, z, r, w, _ in quarry_machines.TRUCK_BIG_WHEELS]
@@ -160,7 +152,6 @@ def quarry_site():
                                       _deformMagnifier=1.5)])
     return obj("QuarrySite", children=smooth + [
         gravel, dig_zone("QuarryDigZone", (QUARRY_HEAP[0], 0.5, QUARRY_HEAP[1]), (14, 4, 14)),
-        soil_body("GravelBody", (QUARRY_HEAP[0], -0.6, QUARRY_HEAP[1]), (10, 2.0, 10)),
         obj("QuarryDigSpot", id="quarryDigSpot", position=(QUARRY_DIG_SPOT[0], 0.3, QUARRY_DIG_SPOT[1])),
         loading_truck("QuarryTruck", (QUARRY_TRUCK[0], 0, QUARRY_TRUCK[1]), 0,
                       "excavatorQuarry/scoopMarker", zone_components=[comp("FillZoneTrigger")]),
@@ -178,12 +169,11 @@ PILE_PARTS = 4  # bucket loads the stone pile holds
 def stone_pile():
     """Mission 8: broken stone the loader takes a bucket at a time. Its task fills it; a heap
     goes from the top with every load taken."""
-    parts = []
-    for i in range(PILE_PARTS):
-        size = 4.2 - 0.8 * i
-        parts.append(box("Heap%d" % i, (size, 0.5, size), STONE, position=(0, 0.25 + 0.5 * i, 0),
-                         rotation=(0, 20 * i, 0), active=False,
-                         extra=[comp("PartOfContent", id="pileHeap%d" % i)]))
+    # Mounds one inside the next, the biggest last: each load taken shrinks the pile.
+    parts = [obj("Heap%d" % i, active=False, components=[comp("PartOfContent", id="pileHeap%d" % i)],
+                 children=[sphere("Mound", 1, STONE) |
+                           {"scale": [1.4 + 0.5 * i, 0.7 + 0.35 * i, 1.4 + 0.5 * i]}])
+             for i in range(PILE_PARTS)]
     stones = obj("Stones", active=False, components=[
         comp("Content", id="stonePileContent", contentType="Stones",
              allContent=["pileHeap%d" % i for i in range(PILE_PARTS)]),

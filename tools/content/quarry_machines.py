@@ -108,9 +108,9 @@ STICK_REACH = 3.0  # m from the stick's slide point to the bucket's hinge
 STICK_LENGTH = 8.5  # m
 
 
-def load(name, pieces, width, length, base):
-    """Heaps of load in a bed, in fill order from the front; all hidden until filled."""
-    return [box("%s%d" % (name, i), (width, 0.45, length / pieces), SOIL,
+def load(name, pieces, width, length, base, colour=SOIL):
+    """Heaps of load in a bed, in fill order from the rear; all hidden until filled."""
+    return [box("%s%d" % (name, i), (width, 0.45, length / pieces), colour,
                 position=(0, base + 0.22, (i + 0.5) * length / pieces), active=False,
                 id="%s%d" % (name[0].lower() + name[1:], i))
             for i in range(pieces)]
