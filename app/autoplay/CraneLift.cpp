@@ -100,7 +100,7 @@ void liftWithCrane(Autopilot& pilot, TaskPlace& task) {
         return;
     }
 
-    // The hook is aimed, not the rope's top: paying out can leave the rope hanging off plumb.
+    // The hook is aimed rather than the rope's top: paying out shifts the rope a little.
     gw::InputAxes& axes = input->axes();
     float turn =
         bearingDegrees(flat(target - rig.pivot)) - bearingDegrees(flat(rig.hook - rig.pivot));

@@ -231,6 +231,7 @@ def crane_tower():
 
 
 WELDER_TRAVEL = 1.4  # m the welding head lowers from its rest under the jib
+WELDER_OUT = 2.2  # m from the machine's middle out to the welding head, on its right
 
 
 def sparks():
@@ -245,19 +246,23 @@ def sparks():
 
 def welding_machine():
     """The welding machine "WM500U_WTW": a lorry carrying a generator, with a jib over its
-    tail from which the welding head (tagged "Welder") lowers onto the rail."""
+    right side from which the welding head (tagged "Welder") lowers onto the rail beside it."""
     head = obj("Welder", id="welder", tag="Welder", position=(0, 0, 0), components=[
         comp("BoxCollider", size=[0.7, 0.7, 0.7], isTrigger=True)], children=[
         box("Head", (0.6, 0.5, 0.6), [0.3, 0.32, 0.36, 1], position=(0, 0, 0)),
-        box("Clamp", (0.8, 0.15, 0.3), STEEL, position=(0, -0.3, 0)), sparks()])
-    hanger = obj("WelderHanger", position=(0, 1.9, -4.65), children=[head])
-    jib = box("Jib", (0.3, 0.3, 1.6), YELLOW, position=(0, 2.6, -4.0), children=[
-        obj("JibEnd", id="jibEnd", position=(0, -0.15, -0.65)),
-        obj("Cable", components=[comp("LineRenderer", id="welderCable", useWorldSpace=True,
-                                      color=ROPE, width=0.05)])])
+        box("Clamp", (0.3, 0.15, 0.8), STEEL, position=(0, -0.3, 0)), sparks()])
+    hanger = obj("WelderHanger", position=(WELDER_OUT, 1.9, -2.4), children=[head])
+    jib = box("Jib", (WELDER_OUT + 0.2, 0.3, 0.3), YELLOW, position=(WELDER_OUT / 2, 2.6, -2.4),
+              children=[
+                  obj("JibEnd", id="jibEnd", position=(WELDER_OUT / 2, -0.15, 0)),
+                  obj("Cable", components=[comp("LineRenderer", id="welderCable",
+                                                useWorldSpace=True, color=ROPE, width=0.05)])])
     cab = box("Cab", (2.4, 1.9, 1.7), RED, position=(0, 2.1, 2.3), children=[
         box("Windscreen", (2.1, 0.8, 0.06), GLASS, position=(0, 0.35, 0.86), shadows=False),
         box("Beacon", (0.3, 0.2, 0.3), [1, 0.6, 0.1, 1], position=(0, 1.05, 0), shadows=False)])
+    generator = box("Generator", (1.8, 1.3, 2.0), [0.8, 0.8, 0.76, 1], position=(0, 2.0, -0.2),
+                    children=[box("Panel", (0.06, 0.8, 1.2), RED, position=(0.92, 0, 0),
+                                  shadows=False)])
     lowering = {"part": "welder", "minPos": [0, -WELDER_TRAVEL, 0], "maxPos": [0, 0, 0],
                 "speed": 0.8, "moveBy": "yAxis", "InputAxesName": "Lever1"}
     return wheeled_machine(
@@ -265,12 +270,9 @@ def welding_machine():
         [("FrontLeft", -1.05, 2.4, 0.5, 0.4, True), ("FrontRight", 1.05, 2.4, 0.5, 0.4, True),
          ("RearLeft", -1.05, -2.2, 0.5, 0.45, False), ("RearRight", 1.05, -2.2, 0.5, 0.45, False)],
         [box("Chassis", (1.6, 0.35, 7.2), DARK, position=(0, 0.95, 0.3)), cab,
-         box("Bed", (2.4, 0.2, 4.0), [0.5, 0.5, 0.52, 1], position=(0, 1.25, -1.6)),
-         box("Generator", (1.8, 1.3, 2.0), RED, position=(0, 2.0, -0.6), children=[
-             box("Panel", (0.06, 0.8, 1.2), WHITE, position=(0.92, 0, 0), shadows=False)]),
-         box("CableReel", (0.5, 0.9, 0.9), DARK, position=(-0.5, 1.8, -2.3)),
-         box("JibPost", (0.3, 1.4, 0.3), YELLOW, position=(0, 2.0, -3.35)), jib,
-         hanger]
+         box("Bed", (2.4, 0.2, 4.0), [0.5, 0.5, 0.52, 1], position=(0, 1.25, -1.6)), generator,
+         box("CableReel", (0.9, 0.9, 0.5), DARK, position=(-0.4, 1.8, -3.2)),
+         box("JibPost", (0.3, 1.4, 0.3), YELLOW, position=(0, 2.0, -2.4)), jib, hanger]
         + markers(cockpit=(0.5, 2.7, 2.5), wheel_view=(-1.8, 1.0, 3.4), target=(0, 2.0, 1.0)),
         controllers=[comp("VehicleController", movingParts=[lowering]),
                      # The cable is drawn from the jib's end down to the head.

@@ -26,8 +26,7 @@ def crane_work():
         upright_stick("CraneWorkOutriggers", OUTRIGGER_AXIS, "Outriggers", (-420, -40))] +
         hud.levers("CraneWork", [("Boom", "Lever1", "Boom"), ("Telescope", "Lever2", "Telescope"),
                                  ("Rope", "Lever3", "Hook")]),
-        "Y/H outriggers down/up   Q/E slew   I/K boom up/down   O/L telescope out/in   "
-        "U/J hook up/down   M: drive mode")
+        "Y/H outriggers out/in   Q/E slew   I/K boom   O/L telescope   U/J hook   M: drive mode")
 
 
 def tower_crane_work():
