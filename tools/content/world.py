@@ -58,9 +58,15 @@ def ground(trees):
         comp("TerrainRenderer", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
              material={"color": GRASS}, castShadows=False, colorByHeight=True,
              lowColor=SOIL, highColor=GRASS, treePrototypes=["treeTemplate"],
-             trees=[{"prototype": 0, "position": [x + HALF, 0, z + HALF], "scale": scale,
-                     "rotation": yaw} for x, z, scale, yaw in trees])])
+             trees=[painted_tree(x, z, scale, yaw) for x, z, scale, yaw in trees])])
     return obj("Ground", children=[terrain, template, barrier()])
+
+
+def painted_tree(x, z, scale, yaw):
+    """A tree on the flat ground at (x, z) of the level; the terrain keeps its place as shares of
+    its size."""
+    return {"prototype": 0, "position": [(x + HALF) / (2 * HALF), 0, (z + HALF) / (2 * HALF)],
+            "widthScale": scale, "heightScale": scale, "rotation": yaw}
 
 
 def barrier():

@@ -3,6 +3,7 @@
 #include "platform/scene/TerrainRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -30,6 +31,10 @@ bool shownInTemplate(const SceneObject& part, const SceneObject& prototype) {
     return true;
 }
 
+Color tinted(const Color& base, const Color& tint) {
+    return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+}
+
 }  // namespace
 
 void TerrainRenderer::describe(TypeBuilder<TerrainRenderer>& t) {
@@ -44,6 +49,7 @@ void TerrainRenderer::describe(TypeBuilder<TerrainRenderer>& t) {
     t.field("highColor", &TerrainRenderer::highColor);
     t.field("treePrototypes", &TerrainRenderer::treePrototypes);
     t.field("trees", &TerrainRenderer::trees);
+    t.field("verticalSize", &TerrainRenderer::verticalSize);
     t.operation("heightsChanged", &TerrainRenderer::heightsChanged);
     t.operation("treesChanged", &TerrainRenderer::treesChanged);
 }
@@ -113,13 +119,16 @@ bool TerrainRenderer::drawItem(DrawItem& item) const {
     return true;
 }
 
+glm::vec3 TerrainRenderer::size() const {
+    const HeightfieldShape field = heightfield();
+    return {static_cast<float>(field.samplesX - 1) * field.spacing.x, verticalSize,
+            static_cast<float>(field.samplesZ - 1) * field.spacing.y};
+}
+
 glm::mat4 TerrainRenderer::treeToWorld(const TerrainTree& tree) const {
-    const glm::vec3 at{tree.position.x,
-                       tree.position.y + heightAt({tree.position.x, tree.position.z}),
-                       tree.position.z};
-    glm::mat4 m = glm::translate(node().localToWorld(), at);
+    glm::mat4 m = glm::translate(node().localToWorld(), tree.position * size());
     m = glm::rotate(m, glm::radians(tree.rotation), glm::vec3(0.0f, 1.0f, 0.0f));
-    return glm::scale(m, glm::vec3(tree.scale));
+    return glm::scale(m, glm::vec3(tree.widthScale, tree.heightScale, tree.widthScale));
 }
 
 void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out) const {
@@ -127,10 +136,16 @@ void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out) const
         const SceneObject* prototype = treePrototypes[p].get();
         if (!prototype)
             continue;
-        std::vector<glm::mat4> standing;
+        // Trees of one colour share a draw; most trees keep the template's own.
+        std::vector<std::pair<Color, std::vector<glm::mat4>>> standing;
         for (const TerrainTree& tree : trees) {
-            if (tree.prototype == static_cast<int>(p))
-                standing.push_back(treeToWorld(tree));
+            if (tree.prototype != static_cast<int>(p) || tree.hidden())
+                continue;
+            auto same = std::find_if(standing.begin(), standing.end(),
+                                     [&](const auto& group) { return group.first == tree.color; });
+            if (same == standing.end())
+                same = standing.insert(standing.end(), {tree.color, {}});
+            same->second.push_back(treeToWorld(tree));
         }
         if (standing.empty())
             continue;
@@ -141,11 +156,14 @@ void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out) const
                 !part->drawItem(drawn))
                 continue;
             const glm::mat4 local = toPrototype * drawn.world;
-            InstancedDrawItem item{drawn.mesh, {}, drawn.material, drawn.castShadows};
-            item.worlds.reserve(standing.size());
-            for (const glm::mat4& world : standing)
-                item.worlds.push_back(world * local);
-            out.push_back(std::move(item));
+            for (const auto& [tint, worlds] : standing) {
+                InstancedDrawItem item{drawn.mesh, {}, drawn.material, drawn.castShadows};
+                item.material.color = tinted(drawn.material.color, tint);
+                item.worlds.reserve(worlds.size());
+                for (const glm::mat4& world : worlds)
+                    item.worlds.push_back(world * local);
+                out.push_back(std::move(item));
+            }
         }
     }
 }

@@ -36,6 +36,8 @@ public:
     // Usually inactive objects; the MeshFilter and MeshRenderer pairs in each make one tree.
     std::vector<Ref<SceneObject>> treePrototypes;
     std::vector<TerrainTree> trees;
+    // m: the terrain's size along y, of which the trees' heights are shares.
+    float verticalSize = 100.0f;
 
     void setHeights(std::vector<float> values);
     // Rebuilds the mesh on its next use; call after editing the fields or the collider's heights.
@@ -47,12 +49,14 @@ public:
     const Mesh& mesh() const;
     // Surface height (m) at local (x, z); 0 while the field is bad.
     float heightAt(glm::vec2 xz) const;
+    // m along x, y and z: the field's width and length, and verticalSize.
+    glm::vec3 size() const;
 
     // False when there is nothing to draw.
     bool drawItem(DrawItem& item) const;
     // Where a tree stands, to world; its template's parts are placed relative to this.
     glm::mat4 treeToWorld(const TerrainTree& tree) const;
-    // One item per template mesh part holding every tree of that template.
+    // One item per template mesh part and tree colour holding the shown trees of that template.
     void appendTreeDraws(std::vector<InstancedDrawItem>& out) const;
 
     // Readies the templates' meshes and reports bad tree data; done when created, again after
