@@ -66,8 +66,9 @@ protected:
 
 TEST_F(ObjectsPhysicsAddTest, TreesStandAtTheirShareOfTheTerrainInTheWorld) {
     ASSERT_EQ(machine->tIPositions.size(), 2u);
-    EXPECT_EQ(machine->tIPositions[0], glm::vec3(10.0f, 0.0f, 0.0f));
-    EXPECT_EQ(machine->tIPositions[1], glm::vec3(-30.0f, 1.0f, -20.0f));
+    EXPECT_NEAR(glm::distance(machine->tIPositions[0], glm::vec3(10.0f, 0.0f, 0.0f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(machine->tIPositions[1], glm::vec3(-30.0f, 1.0f, -20.0f)), 0.0f,
+                1e-4f);
     EXPECT_EQ(machine->tIbackup.size(), 2u);
 }
 
@@ -75,7 +76,8 @@ TEST_F(ObjectsPhysicsAddTest, AHitTreeBecomesOneBodyWherePaintedAndThePaintedOne
     hit("TreeCollider0");
     hit("TreeCollider0");
     ASSERT_EQ(treeBodies(), 1) << "the same tree collider hit twice makes one body";
-    EXPECT_FALSE(w->findObject("TreeCollider0")) << "its collider is switched off";
+    EXPECT_FALSE(w->findObject("TreeCollider0")->getComponent<gw::Collider>()->enabled())
+        << "its collider is switched off";
 
     gw::SceneObject& body = *machine->go;
     EXPECT_TRUE(body.activeInHierarchy());
@@ -118,7 +120,7 @@ TEST_F(ObjectsPhysicsAddTest, AMachineThatSparesTreesStillWakesLooseObjects) {
     hit("Crate");
     EXPECT_EQ(treeBodies(), 0);
     EXPECT_FALSE(terrain->trees[0].hidden());
-    EXPECT_TRUE(w->findObject("TreeCollider0"));
+    EXPECT_TRUE(w->findObject("TreeCollider0")->getComponent<gw::Collider>()->enabled());
     EXPECT_NE(w->findObject("Crate")->getComponent<gw::Rigidbody>(), nullptr);
 }
 

@@ -38,12 +38,15 @@ TEST(DynamicGridCells, SquareCellsFitTheRowsAndColumnsInTheirShare) {
 
 class DynamicGridTest : public ::testing::Test {
 protected:
-    DynamicGridTest() { w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720))); }
+    DynamicGridTest() { w->setService(std::make_shared<gw::Display>(glm::vec2(1000, 600))); }
 
     gw::GridLayout& spawnGrid(int rows) {
         gw::SceneObject& o = w.spawn("Missions");
+        // Stretched over the 1000 x 600 display.
         auto& rect = o.addComponent<gw::UIRect>();
-        rect.size = {1000.0f, 600.0f};
+        rect.anchorMin = {0.0f, 0.0f};
+        rect.anchorMax = {1.0f, 1.0f};
+        rect.size = {0.0f, 0.0f};
         auto& grid = o.addComponent<gw::GridLayout>();
         grid.columns = 5;
         o.addComponent<DynamicGrid>().rows = rows;

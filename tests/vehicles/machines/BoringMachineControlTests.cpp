@@ -64,7 +64,8 @@ TEST_F(BoringMachine, HoldingTheLeverBoresAndLettingGoStopsTheDustButNotTheNoise
     EXPECT_EQ(control->boringState, CheckerState::Check);
     EXPECT_TRUE(dustFlies());
     EXPECT_TRUE(w->findObject("Noise")) << "the noise's object is switched on";
-    w.run(1.0f);
+    // One frame a physics step, so each frame's push is one step's.
+    w->run(1.0f, w->time().fixedDeltaTime);
     EXPECT_NEAR(body().velocity().z, -2.0f, 0.05f) << "2 N towards world -Z on 1 kg for 1 s";
     EXPECT_NEAR(body().velocity().x, 0.0f, 1e-4f);
 
@@ -72,8 +73,9 @@ TEST_F(BoringMachine, HoldingTheLeverBoresAndLettingGoStopsTheDustButNotTheNoise
     EXPECT_EQ(control->boringState, CheckerState::None);
     EXPECT_FALSE(dustFlies());
     EXPECT_TRUE(w->findObject("Noise")) << "the sound keeps playing";
+    w->frame(w->time().fixedDeltaTime);  // the step that takes the last push
     const float before = body().velocity().z;
-    w.run(0.5f);
+    w->run(0.5f, w->time().fixedDeltaTime);
     EXPECT_NEAR(body().velocity().z, before, 1e-4f) << "no push once let go";
 }
 
