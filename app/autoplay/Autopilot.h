@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/autoplay/BoreTunnel.h"
 #include "app/autoplay/DigAndLoad.h"
 #include "app/autoplay/DriveToPoint.h"
 #include "framework/screens/ScreenControl.h"
@@ -56,6 +57,7 @@ private:
     gw::World& world_;
     DriveToPoint driver_;
     DigAndLoad digger_;
+    BoreTunnel borer_;
     float tippedFor_ = 0.0f;  // s the bed has been held tipped in the current zone
     bool crossing_ = false;   // past the entry point of the patch being levelled
     bool pushing_ = false;    // behind the rock being pushed, on its line to the zone

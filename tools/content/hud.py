@@ -192,4 +192,6 @@ def build_screens():
         drive_screen("Belaz", "DRIVEMODE", "BelazDrive", tracked=False),
         drive_screen("FrontLoader", "DRIVEMODE", "LoaderDrive", tracked=False),
     ] + work_screens()
+    from .plan import LOCATION_MODULES  # machines a location brings show their own screens
+    controls += [s for module in LOCATION_MODULES for s in getattr(module, "screens", list)()]
     return controls + [briefing, pause, victory, lose, loading, look_at]

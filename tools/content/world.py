@@ -3,7 +3,7 @@
 import math
 import random
 
-from . import digsites, roads
+from . import digsites, hill_missions, roads
 from .scene import comp, obj
 from .shapes import box, cylinder, sphere
 
@@ -52,7 +52,8 @@ def ground(trees):
     """The ground: a heightfield the machines drive on, drawn as a terrain that also paints the
     trees, sunk where the pit and the quarry's lower floor are."""
     template = obj("TreeTemplate", id="treeTemplate", active=False, children=tree_parts(1.0))
-    terrain = obj("Terrain", tag="Terrain", layer="Ground", position=(-HALF, 0, -HALF), components=[
+    terrain = obj("Terrain", id="terrain", tag="Terrain", layer="Ground", position=(-HALF, 0, -HALF),
+                  children=hill_missions.tree_colliders((-HALF, 0, -HALF)), components=[
         comp("TerrainCollider", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
              heights=terrain_heights()),
         comp("TerrainRenderer", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
@@ -199,14 +200,17 @@ def old_town():
 
 
 def forest():
-    """Painted trees: (x, z, scale, yaw) in the level's frame."""
+    """Painted trees: (x, z, scale, yaw) in the level's frame. Those that can fall come first,
+    as their colliders name them by index."""
     rng = random.Random(11)
-    trees = []
+    trees = hill_missions.painted_trees()
     for _ in range(160):
         a = rng.uniform(0, 2 * math.pi)
         r = rng.uniform(40, 150)
-        trees.append((-260 + math.cos(a) * r, 450 + math.sin(a) * r * 0.6, rng.uniform(0.8, 1.4),
-                      rng.uniform(0, 360)))
+        x, z = -260 + math.cos(a) * r, 450 + math.sin(a) * r * 0.6
+        scale, yaw = rng.uniform(0.8, 1.4), rng.uniform(0, 360)
+        if hill_missions.clear_of_the_tracks(x, z):
+            trees.append((x, z, scale, yaw))
     while len(trees) < 260:
         x, z = rng.uniform(-600, 600), rng.uniform(-600, 600)
         if all(math.dist((x, z), p) > 45 for p in list(roads.KEY_POINTS.values()) + SUNK_AREAS):
