@@ -13,6 +13,8 @@ SHOTS = {
     "truckBig": ("prefabs/truckBig.json", (9, 5, 10), (0, 2.0, 0)),
     "belaz": ("prefabs/belaz.json", (11, 6, 12), (0, 2.4, 0)),
     "frontLoader": ("prefabs/frontLoader.json", (8, 4.5, 9), (0, 1.8, 0.8)),
+    "boringMachine": ("prefabs/boringMachine.json", (10, 5.5, 12), (0, 2.0, 0.5)),
+    "kdm": ("prefabs/kdm.json", (7.2, 4.4, 8), (0, 1.2, 1.0)),
 }
 
 

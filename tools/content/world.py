@@ -51,7 +51,10 @@ def terrain_heights():
 def ground(trees):
     """The ground: a heightfield the machines drive on, drawn as a terrain that also paints the
     trees, sunk where the pit and the quarry's lower floor are."""
-    template = obj("TreeTemplate", id="treeTemplate", active=False, children=tree_parts(1.0))
+    # The template's collider stays off in the painted trees; a felled tree's copy switches it on.
+    template = obj("TreeTemplate", id="treeTemplate", active=False, children=tree_parts(1.0),
+                   components=[comp("CapsuleCollider", enabled=False, radius=0.35, height=4.6,
+                                    center=[0, 2.3, 0])])
     terrain = obj("Terrain", id="terrain", tag="Terrain", layer="Ground", position=(-HALF, 0, -HALF),
                   children=hill_missions.tree_colliders((-HALF, 0, -HALF)), components=[
         comp("TerrainCollider", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
