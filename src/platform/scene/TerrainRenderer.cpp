@@ -14,6 +14,7 @@
 #include "platform/scene/HeightfieldMesh.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/TreeStandIn.h"
 
 namespace gw {
 namespace {
@@ -50,6 +51,7 @@ void TerrainRenderer::describe(TypeBuilder<TerrainRenderer>& t) {
     t.field("treePrototypes", &TerrainRenderer::treePrototypes);
     t.field("trees", &TerrainRenderer::trees);
     t.field("verticalSize", &TerrainRenderer::verticalSize);
+    t.field("treeDetailDistance", &TerrainRenderer::treeDetailDistance);
     t.operation("heightsChanged", &TerrainRenderer::heightsChanged);
     t.operation("treesChanged", &TerrainRenderer::treesChanged);
 }
@@ -131,23 +133,35 @@ glm::mat4 TerrainRenderer::treeToWorld(const TerrainTree& tree) const {
     return glm::scale(m, glm::vec3(tree.widthScale, tree.heightScale, tree.widthScale));
 }
 
-void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out) const {
+void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out,
+                                      const glm::vec3& viewer) const {
+    const float detailSquared = treeDetailDistance * treeDetailDistance;
     for (std::size_t p = 0; p < treePrototypes.size(); ++p) {
         const SceneObject* prototype = treePrototypes[p].get();
         if (!prototype)
             continue;
-        // Trees of one colour share a draw; most trees keep the template's own.
-        std::vector<std::pair<Color, std::vector<glm::mat4>>> standing;
+        // Trees of one colour and one level of detail share a draw; most keep the template's
+        // colour.
+        struct Group {
+            Color tint;
+            bool far = false;
+            std::vector<glm::mat4> worlds;
+        };
+        std::vector<Group> groups;
         for (const TerrainTree& tree : trees) {
             if (tree.prototype != static_cast<int>(p) || tree.hidden())
                 continue;
-            auto same = std::find_if(standing.begin(), standing.end(),
-                                     [&](const auto& group) { return group.first == tree.color; });
-            if (same == standing.end())
-                same = standing.insert(standing.end(), {tree.color, {}});
-            same->second.push_back(treeToWorld(tree));
+            const glm::mat4 world = treeToWorld(tree);
+            const glm::vec3 offset = glm::vec3(world[3]) - viewer;
+            const bool far = glm::dot(offset, offset) > detailSquared;
+            auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+                return g.tint == tree.color && g.far == far;
+            });
+            if (same == groups.end())
+                same = groups.insert(groups.end(), Group{tree.color, far, {}});
+            same->worlds.push_back(world);
         }
-        if (standing.empty())
+        if (groups.empty())
             continue;
         const glm::mat4 toPrototype = prototype->node().worldToLocal();
         for (const MeshRenderer* part : prototype->getComponentsInChildren<MeshRenderer>(true)) {
@@ -156,16 +170,30 @@ void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out) const
                 !part->drawItem(drawn))
                 continue;
             const glm::mat4 local = toPrototype * drawn.world;
-            for (const auto& [tint, worlds] : standing) {
-                InstancedDrawItem item{drawn.mesh, {}, drawn.material, drawn.castShadows};
-                item.material.color = tinted(drawn.material.color, tint);
-                item.worlds.reserve(worlds.size());
-                for (const glm::mat4& world : worlds)
+            for (const Group& group : groups) {
+                const Mesh* mesh = group.far ? &standIn(*drawn.mesh) : drawn.mesh;
+                InstancedDrawItem item{mesh, {}, drawn.material, drawn.castShadows};
+                item.material.color = tinted(drawn.material.color, group.tint);
+                item.worlds.reserve(group.worlds.size());
+                for (const glm::mat4& world : group.worlds)
                     item.worlds.push_back(world * local);
                 out.push_back(std::move(item));
             }
         }
     }
+}
+
+const Mesh& TerrainRenderer::standIn(const Mesh& detailed) const {
+    StandIn& kept = standIns_[&detailed];
+    if (kept.builtFrom != detailed.version()) {
+        kept.builtFrom = detailed.version();
+        const std::uint64_t shown = kept.mesh.version();
+        kept.mesh = treeStandIn(detailed);
+        // The same object under a newer version: GPU copies refresh instead of going stale.
+        while (kept.mesh.version() <= shown)
+            kept.mesh.markChanged();
+    }
+    return kept.mesh;
 }
 
 void TerrainRenderer::treesChanged() {

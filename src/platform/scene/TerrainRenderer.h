@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -38,6 +39,7 @@ public:
     std::vector<TerrainTree> trees;
     // m: the terrain's size along y, of which the trees' heights are shares.
     float verticalSize = 100.0f;
+    float treeDetailDistance = 60.0f;  // m from the viewer; farther trees are a few triangles
 
     void setHeights(std::vector<float> values);
     // Rebuilds the mesh on its next use; call after editing the fields or the collider's heights.
@@ -56,8 +58,9 @@ public:
     bool drawItem(DrawItem& item) const;
     // Where a tree stands, to world; its template's parts are placed relative to this.
     glm::mat4 treeToWorld(const TerrainTree& tree) const;
-    // One item per template mesh part and tree colour holding the shown trees of that template.
-    void appendTreeDraws(std::vector<InstancedDrawItem>& out) const;
+    // One item per template mesh part (near) and per stand-in part (far), and per tree colour,
+    // holding the shown trees of that template seen from `viewer` (world, m).
+    void appendTreeDraws(std::vector<InstancedDrawItem>& out, const glm::vec3& viewer) const;
 
     // Readies the templates' meshes and reports bad tree data; done when created, again after
     // changing treePrototypes or trees.
@@ -68,11 +71,19 @@ protected:
 
 private:
     void rebuild() const;
+    // The few-triangle copy of a template part's mesh, made again when that mesh changes.
+    const Mesh& standIn(const Mesh& detailed) const;
+
+    struct StandIn {
+        std::uint64_t builtFrom = 0;  // the detailed mesh's version
+        Mesh mesh;
+    };
 
     mutable bool dirty_ = true;
     mutable bool valid_ = false;
     mutable HeightfieldShape field_;
     mutable Mesh mesh_;
+    mutable std::unordered_map<const Mesh*, StandIn> standIns_;
 };
 
 }  // namespace gw
