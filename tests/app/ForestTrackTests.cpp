@@ -2,39 +2,19 @@
 // SPDX-License-Identifier: MIT
 // The shipped forest track: the KDM levels it through the player's inputs, and the painted trees
 // it hits on the way become trees that fall.
-#include <string>
-
 #include <gtest/gtest.h>
 
-#include "GameComponents.h"
-#include "app/autoplay/Autopilot.h"
-#include "framework/progress/DataController.h"
+#include "ShippedLevel.h"
 #include "ground/TreeIds.h"
-#include "missions/MissionController.h"
-#include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/TerrainRenderer.h"
-#include "platform/ui/Display.h"
-#include "support/TestWorld.h"
 
 namespace {
 
-using namespace Construction;
-
 TEST(ForestTrack, TheKdmLevelsItAndTheTreesItHitsFall) {
-    registerGameComponents();
-    gw::test::TestWorld w;
-    w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
-    gw::InputSystem* input = &gw::InputSystem::install(w.world(), {1280, 720});
-    ASSERT_TRUE(w->loadSceneNow("Game").ok);
-    auto* missions = w->findFirst<MissionController>();
-    int position = -1;
-    for (std::size_t i = 0; i < missions->missions.size(); ++i) {
-        if (missions->missions[i] && missions->missions[i]->object().name() == "Mission18")
-            position = static_cast<int>(i);
-    }
-    ASSERT_GE(position, 0);
-    w->findFirst<DataController>()->currentMission = position;
+    app_test::ShippedLevel level;
+    ASSERT_TRUE(level.load("Mission18"));
+    gw::test::TestWorld& w = level.w;
     gw::SceneObject* terrainObject = w->findObject("Terrain");
     ASSERT_NE(terrainObject, nullptr);
     const auto* terrain = terrainObject->getComponent<gw::TerrainRenderer>();
@@ -45,9 +25,7 @@ TEST(ForestTrack, TheKdmLevelsItAndTheTreesItHitsFall) {
     Autopilot::State state = Autopilot::State::Running;
     for (int i = 0; i < 60 * 400 && state == Autopilot::State::Running; ++i) {
         state = pilot.update();
-        input->update(gw::test::TestWorld::frameSeconds);
-        w.frame();
-        input->beginFrame();
+        level.frame();
     }
     ASSERT_EQ(state, Autopilot::State::Won) << pilot.failure();
 
