@@ -96,7 +96,9 @@ def tunnel_yard():
     """The lining rings by the portal: a cargo that must stay on its pad."""
     rings = obj("LiningRings", tag="Cargo", position=(CARGO[0], 1.1, CARGO[1]), components=[
         comp("Rigidbody", mass=900, angularDrag=0.5),
-        comp("BoxCollider", size=[2.4, 2.2, 2.4])], children=[
+        comp("BoxCollider", size=[2.4, 2.2, 2.4]),
+        # A hard knock goes in the log, though only leaving the pad loses.
+        comp("CargoCrash", crashForce=4.0)], children=[
         cylinder("Ring%d" % i, 1.1, 0.6, LINING, position=(0, -0.8 + i * 0.7, 0), segments=16)
         for i in range(3)])
     pad = obj("RingPad", layer="Zones", position=(CARGO[0], 1.5, CARGO[1]), components=[
