@@ -120,9 +120,7 @@ def track_heaps():
             id="trackHeap%d" % i, active=False,
             extra=[comp("Deformable", _restore=False, _deformMagnifier=0.6),
                    comp("GroundSmooth", id="trackHeap%dSmooth" % i,
-                        correctZone="trackHeap%dMarker" % i)]),
-            # The drum's trigger feels the heap by this box: trigger volumes meet boxes.
-            digsites.soil_body("TrackHeap%dBody" % i, (x, -0.3, z), (6, 1.0, 6))]
+                        correctZone="trackHeap%dMarker" % i)])]
     crates = [obj("Crate%d" % i, layer="SmallObjects", position=(x, 0.4 + 0.8 * (i == 2), z),
                   rotation=(0, 20 * i, 0), components=[
                       comp("Rigidbody", mass=60, isKinematic=True),
