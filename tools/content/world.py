@@ -3,7 +3,7 @@
 import math
 import random
 
-from . import digsites, roads
+from . import digsites, hill_missions, roads
 from .scene import comp, obj
 from .shapes import box, cylinder, sphere
 
@@ -52,16 +52,26 @@ def terrain_heights():
 def ground(trees):
     """The ground: a heightfield the machines drive on, drawn as a terrain that also paints the
     trees, sunk where the pit and the quarry's lower floor are."""
-    template = obj("TreeTemplate", id="treeTemplate", active=False, children=tree_parts(1.0))
-    terrain = obj("Terrain", tag="Terrain", layer="Ground", position=(-HALF, 0, -HALF), components=[
+    # The template's collider stays off in the painted trees; a felled tree's copy switches it on.
+    template = obj("TreeTemplate", id="treeTemplate", active=False, children=tree_parts(1.0),
+                   components=[comp("CapsuleCollider", enabled=False, radius=0.35, height=4.6,
+                                    center=[0, 2.3, 0])])
+    terrain = obj("Terrain", id="terrain", tag="Terrain", layer="Ground", position=(-HALF, 0, -HALF),
+                  children=hill_missions.tree_colliders((-HALF, 0, -HALF)), components=[
         comp("TerrainCollider", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
              heights=terrain_heights()),
         comp("TerrainRenderer", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
              material={"color": GRASS}, castShadows=False, colorByHeight=True,
              lowColor=SOIL, highColor=GRASS, treePrototypes=["treeTemplate"],
-             trees=[{"prototype": 0, "position": [x + HALF, 0, z + HALF], "scale": scale,
-                     "rotation": yaw} for x, z, scale, yaw in trees])])
+             trees=[painted_tree(x, z, scale, yaw) for x, z, scale, yaw in trees])])
     return obj("Ground", children=[terrain, template, barrier()])
+
+
+def painted_tree(x, z, scale, yaw):
+    """A tree on the flat ground at (x, z) of the level; the terrain keeps its place as shares of
+    its size."""
+    return {"prototype": 0, "position": [(x + HALF) / (2 * HALF), 0, (z + HALF) / (2 * HALF)],
+            "widthScale": scale, "heightScale": scale, "rotation": yaw}
 
 
 def barrier():
@@ -248,14 +258,17 @@ def old_town():
 
 
 def forest():
-    """Painted trees: (x, z, scale, yaw) in the level's frame."""
+    """Painted trees: (x, z, scale, yaw) in the level's frame. Those that can fall come first,
+    as their colliders name them by index."""
     rng = random.Random(11)
-    trees = []
+    trees = hill_missions.painted_trees()
     for _ in range(160):
         a = rng.uniform(0, 2 * math.pi)
         r = rng.uniform(40, 150)
-        trees.append((-260 + math.cos(a) * r, 450 + math.sin(a) * r * 0.6, rng.uniform(0.8, 1.4),
-                      rng.uniform(0, 360)))
+        x, z = -260 + math.cos(a) * r, 450 + math.sin(a) * r * 0.6
+        scale, yaw = rng.uniform(0.8, 1.4), rng.uniform(0, 360)
+        if hill_missions.clear_of_the_tracks(x, z):
+            trees.append((x, z, scale, yaw))
     while len(trees) < 260:
         x, z = rng.uniform(-600, 600), rng.uniform(-600, 600)
         if all(math.dist((x, z), p) > 45 for p in list(roads.KEY_POINTS.values()) + SUNK_AREAS):

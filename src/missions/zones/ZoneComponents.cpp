@@ -3,6 +3,9 @@
 #include "missions/zones/ZoneComponents.h"
 
 #include "missions/zones/AttachZone.h"
+#include "missions/zones/CargoCrash.h"
+#include "missions/zones/DirtTunnel.h"
+#include "missions/zones/Drill.h"
 #include "missions/zones/DrillZoneEnter.h"
 #include "missions/zones/EnterMoveZone.h"
 #include "missions/zones/FillHoleZone.h"
@@ -10,7 +13,9 @@
 #include "missions/zones/GrabContainer.h"
 #include "missions/zones/Hole.h"
 #include "missions/zones/InCorrectZone.h"
+#include "missions/zones/LoseCargo.h"
 #include "missions/zones/LoseTrigger.h"
+#include "missions/zones/PartOfTunnel.h"
 #include "missions/zones/PlaceZone.h"
 #include "missions/zones/TimedWorkZone.h"
 #include "missions/zones/UnloadingZone.h"
@@ -33,4 +38,9 @@ void registerZoneComponents() {
     r.add<TimedWorkZone>("TimedWorkZone");
     r.add<FillHoleZone>("FillHoleZone");
     r.add<WeldingZone>("WeldingZone");
+    r.add<Drill>("Drill");
+    r.add<PartOfTunnel>("PartOfTunnel");
+    r.add<DirtTunnel>("DirtTunnel");
+    r.add<LoseCargo>("LoseCargo");
+    r.add<CargoCrash>("CargoCrash");
 }

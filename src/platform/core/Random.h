@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <random>
 
+#include <glm/vec3.hpp>
+
 namespace gw {
 
 // The world's random numbers: a fixed generator, so a seed replays a run exactly.
@@ -23,6 +25,8 @@ public:
     // [min, max) for integers, like an index range; min when the range is empty.
     int range(int min, int max);
     float value() { return range(0.0f, 1.0f); }
+    // A point of the ball of radius 1 about the origin, every point as likely.
+    glm::vec3 insideUnitSphere();
 
 private:
     std::mt19937 engine_;
