@@ -161,6 +161,9 @@ Autopilot::State Autopilot::update() {
         workSmoothTask(*smooth);
     } else if (auto* moveInside = dynamic_cast<TaskMoveInside*>(task)) {
         workMoveInsideTask(*moveInside);
+    } else if (isTask(task, "TaskFillContent")) {
+        if (inMode(ScreenControl::DrivingMode::DRIVEMODE))
+            loader_.drive(world_, *task);
     } else if (dynamic_cast<TaskOnWrap*>(task)) {
         setUpOutriggers(*this);
     } else if (auto* place = dynamic_cast<TaskPlace*>(task)) {
@@ -258,11 +261,14 @@ void Autopilot::workFillTask() {
     view.digPoint = dig->node().position();
     view.bedPoint = zone->node().position();
     view.bedTop = zone->node().position().y - 1.0f;  // about the top of the walls
-    const ExcavatorCommand c = digger_.update(view, world_.time().deltaTime);
+    const bool quarry = car->carType == CarType::ExcavatorQuarry;
+    const float dt = world_.time().deltaTime;
+    const ExcavatorCommand c = quarry ? faceLoader_.update(view, dt) : digger_.update(view, dt);
     gw::InputAxes& axes = input->axes();
     axes.setAxis("ExcavatorHorizontal", c.slew);
     axes.setAxis("Lever1", c.boom);
-    axes.setAxis("Lever2", c.stick);
+    // The quarry excavator's stick lever pulls the stick in at its top end.
+    axes.setAxis("Lever2", quarry ? -c.stick : c.stick);
     axes.setAxis("Lever3", c.bucket);
     if (c.tapDoor || tapPhase_ == 1)
         tap(buttonForKey("Door"));

@@ -8,6 +8,8 @@
 
 #include "app/autoplay/DigAndLoad.h"
 #include "app/autoplay/DriveToPoint.h"
+#include "app/autoplay/LoadFromTheFace.h"
+#include "app/autoplay/LoaderDeliveries.h"
 #include "framework/screens/ScreenControl.h"
 #include "platform/core/Ref.h"
 
@@ -59,6 +61,8 @@ private:
     gw::World& world_;
     DriveToPoint driver_;
     DigAndLoad digger_;
+    LoadFromTheFace faceLoader_;
+    LoaderDeliveries loader_;
     float tippedFor_ = 0.0f;  // s the bed has been held tipped in the current zone
     bool crossing_ = false;   // past the entry point of the patch being levelled
     bool pushing_ = false;    // behind the rock being pushed, on its line to the zone
