@@ -176,17 +176,21 @@ TRACKS = (330, 335)  # x of each track's centre
 RAIL_GAUGE = 1.5  # m between the rails
 RAIL_LENGTH = 2 * EDGE - 20
 RAIL_JOINT = (330, 165)  # (x, z) on the west track, north of the road's crossing
-TRAIN_START = -290  # z of the locomotive when the train sets off
+TRAIN_START = -400  # z of the locomotive when the train sets off
 TRAIN_CARS = 4
 TRAIN_CAR_LENGTH = 14  # m, couplers included
 RUST = [0.45, 0.25, 0.15, 1]
+BALLAST_TOP = 0.1  # m
 
 
 def railway():
     parts = []
     for t, x in enumerate(TRACKS):
-        parts.append(box("Ballast%d" % t, (3.2, 0.1, RAIL_LENGTH), GRAVEL, position=(x, 0.05, 0),
-                         shadows=False))
+        # The train's track bed is solid: a flat box carries the train truly, where the
+        # terrain's triangle edges knocked a body sliding on them sideways and up.
+        parts.append(box("Ballast%d" % t, (3.2, BALLAST_TOP, RAIL_LENGTH), GRAVEL,
+                         position=(x, BALLAST_TOP / 2, 0), shadows=False,
+                         collider=x == TRACKS[1]))
         parts += [box("Rail%d%d" % (t, i), (0.12, 0.16, RAIL_LENGTH), STEEL_RAIL,
                       position=(x + dx, 0.18, 0), shadows=False)
                   for i, dx in enumerate((-RAIL_GAUGE / 2, RAIL_GAUGE / 2))]
@@ -218,14 +222,12 @@ def train():
                             position=(0, 2.9, length / 2 + 0.01), shadows=False))
             extra.append(comp("AudioSource", id="trainHorn", clip="sounds/horn.wav", volume=0.8,
                               playOnAwake=False))
-        cars.append(obj(name, position=(TRACKS[1], 0, TRAIN_START - i * TRAIN_CAR_LENGTH), components=[
+        cars.append(obj(name, position=(TRACKS[1], BALLAST_TOP, TRAIN_START - i * TRAIN_CAR_LENGTH),
+                        components=[
             # Every car gets the same push: same mass and drag keep them the same distance apart.
-            # It rides a hand's breadth over the ground, without gravity: sliding on the ground,
-            # the terrain's triangle edges knocked it sideways off its track.
             comp("Rigidbody", id="trainCar%d" % i, mass=24000, drag=0.4, angularDrag=1,
-                 useGravity=False, freezeRotationX=True, freezeRotationY=True,
-                 freezeRotationZ=True),
-            comp("BoxCollider", size=[2.9, 3.5, length], center=[0, 1.85, 0], friction=0)] + extra,
+                 freezeRotationX=True, freezeRotationY=True, freezeRotationZ=True),
+            comp("BoxCollider", size=[2.9, 3.6, length], center=[0, 1.8, 0], friction=0)] + extra,
             children=look))
     # A push of 2300 N s a step on 24 t with a drag of 0.4/s runs at about 12 m/s.
     return obj("Train", id="train", active=False, components=[comp(
