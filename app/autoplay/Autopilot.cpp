@@ -66,6 +66,7 @@ const char* const axesUsed[] = {"Vertical",
                                 "ExcavatorMovingVertical",
                                 "ExcavatorMovingHorizontal",
                                 "ExcavatorHorizontal",
+                                "CraneHorizontal",
                                 "Lever1",
                                 "Lever2",
                                 "Lever3"};
@@ -152,6 +153,8 @@ Autopilot::State Autopilot::update() {
         workSmoothTask(*smooth);
     } else if (auto* moveInside = dynamic_cast<TaskMoveInside*>(task)) {
         workMoveInsideTask(*moveInside);
+    } else if (isTask(task, "TaskDestroy")) {
+        workDestroyTask(*task);
     } else {
         // Shows and other waits need no hands.
         releaseControls();

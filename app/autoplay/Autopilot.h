@@ -9,6 +9,7 @@
 #include "app/autoplay/DigAndLoad.h"
 #include "app/autoplay/DriveToPoint.h"
 #include "framework/screens/ScreenControl.h"
+#include "missions/zones/Destroyble.h"
 #include "platform/core/Ref.h"
 
 namespace gw {
@@ -48,6 +49,7 @@ private:
     void workUnloadingTask(Construction::Task& task);
     void workSmoothTask(Construction::Task& task);
     void workMoveInsideTask(Construction::Task& task);
+    void workDestroyTask(Construction::Task& task);
     // Drives the current tracked or wheeled vehicle one frame towards `target`.
     void driveTowards(glm::vec3 target);
     void releaseControls();
@@ -59,6 +61,8 @@ private:
     float tippedFor_ = 0.0f;  // s the bed has been held tipped in the current zone
     bool crossing_ = false;   // past the entry point of the patch being levelled
     bool pushing_ = false;    // behind the rock being pushed, on its line to the zone
+    gw::Ref<Construction::Destroyble> swingTarget_;  // the ruin the wrecking ball swings at
+    float swingDirection_ = 1.0f;                    // the tower's swing, 1 clockwise
     std::string failure_;
     gw::Ref<Construction::Task> lastTask_;
     int tapPhase_ = 0;  // 0 idle, 1 finger down since the last frame

@@ -81,10 +81,15 @@ def missions():
             for t, task in enumerate(plan["tasks"]):
                 task["id"] = "m%dt%d" % (index, t)
                 task_ids.append(task["id"])
+            stages = [s for m in LOCATION_MODULES if hasattr(m, "stage_points")
+                      for s in m.stage_points(index)]
+            staged = {"StagesPoints": stages} if stages else {}
+            helpers = [comp("AddLighting", **plan["lighting"])] if "lighting" in plan else []
             mission = obj("Mission%d" % index, id="mission%d" % index, components=[comp(
                 "MultiMission", tasks=task_ids, missionName=name, discription=plan["discription"],
                 startPosition=plan.get("start", roads.key_id("DepotYard")),
-                activateOnStart=plan.get("activate", []))], children=plan["tasks"])
+                activateOnStart=plan.get("activate", []), **staged)] + helpers,
+                children=plan["tasks"])
             by_location.setdefault(location, []).append((index, mission))
     groups = [obj(LOCATIONS[i][0], children=[m for _, m in sorted(members)])
               for i, members in sorted(by_location.items())]

@@ -2,6 +2,7 @@
 lose, loading and look-at."""
 
 from . import ui
+from .plan import LOCATION_MODULES
 from .scene import action, comp, obj
 
 
@@ -191,5 +192,5 @@ def build_screens():
         drive_screen("TruckBig", "DRIVEMODE", "TruckBigDrive", tracked=False),
         drive_screen("Belaz", "DRIVEMODE", "BelazDrive", tracked=False),
         drive_screen("FrontLoader", "DRIVEMODE", "LoaderDrive", tracked=False),
-    ] + work_screens()
+    ] + work_screens() + [s for m in LOCATION_MODULES if hasattr(m, "screens") for s in m.screens()]
     return controls + [briefing, pause, victory, lose, loading, look_at]

@@ -13,6 +13,7 @@ SHOTS = {
     "truckBig": ("prefabs/truckBig.json", (9, 5, 10), (0, 2.0, 0)),
     "belaz": ("prefabs/belaz.json", (11, 6, 12), (0, 2.4, 0)),
     "frontLoader": ("prefabs/frontLoader.json", (8, 4.5, 9), (0, 1.8, 0.8)),
+    "autoCraneWithSphere": ("prefabs/autoCraneWithSphere.json", (10, 6, 11), (0, 2.2, 1.5)),
 }
 
 
