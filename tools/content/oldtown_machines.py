@@ -88,7 +88,7 @@ def auto_crane_with_sphere():
         [box("Chassis", (2.4, 0.5, 9.0), DARK, position=(0, 1.2, 0)), cab,
          box("Turntable", (1.8, 0.3, 1.8), DARK, position=(0, TOWER_Y - 0.15, TOWER_Z)), tower,
          cradle()] + rope() + markers(cockpit=(0, 3.1, 3.8), wheel_view=(-1.9, 1.0, 4.6),
-                                      target=(0, 2.6, 0)),
+                                      target=(0, 3.5, -5.0)),
         controllers=[comp(
             "CraneController", holeCrane="boom", telescopicArms=["section"],
             maxTelescopicLength=[SECTION_OUT], hook="ball", ballTransform="cradle",

@@ -11,7 +11,7 @@ SQUARE = (0, 300)  # the town square, where the crane works
 CRANE_YAW = 0
 # The ruins stand on the circle the ball sweeps round the crane's tower, clear of the truck:
 # (angle from the crane's forward, clockwise from above, in degrees).
-RUIN_ANGLES = [70, 125, 180, 235, 290]
+RUIN_ANGLES = [100, 150, 200, 250, 300]
 RUIN_SIZE = (0.8, 3.2, 2.4)  # m: across the ball's path, high, along the radius
 BRICK = [0.62, 0.3, 0.22, 1]
 GLOW = [1.0, 0.85, 0.15, 0.45]
