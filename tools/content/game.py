@@ -85,6 +85,8 @@ def missions():
                       for s in m.stage_points(index)]
             staged = {"StagesPoints": stages} if stages else {}
             helpers = [comp("AddLighting", **plan["lighting"])] if "lighting" in plan else []
+            if "part_start" in plan:
+                helpers.append(comp("SetPartStartPos", **plan["part_start"]))
             mission = obj("Mission%d" % index, id="mission%d" % index, components=[comp(
                 "MultiMission", tasks=task_ids, missionName=name, discription=plan["discription"],
                 startPosition=plan.get("start", roads.key_id("DepotYard")),

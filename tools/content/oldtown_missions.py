@@ -119,6 +119,10 @@ def plans():
                     "TaskDestroy", car="AutoCraneWithSphere", minToDestroy=3,
                     objects=["ruin%dTarget" % i for i in range(len(RUIN_ANGLES))])])],
                  start="craneStart", lighting={"Lighting": "targetGlow", "Objects": ["ruins"]},
+                 # The telescope starts drawn in, so the ball hangs on the ruins' circle.
+                 part_start={"part": "autoCraneWithSphere/section", "needChange": True,
+                             "axiesToChange": "xAxies",
+                             "pos": [oldtown_machines.SECTION_IN, 0, 0]},
                  discription=["Five old ruins stand round the town square. Knock down three of "
                               "them with the wrecking ball.",
                               "Press M for work mode and swing the tower (Q/E): the ball on its "

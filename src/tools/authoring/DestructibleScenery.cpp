@@ -38,17 +38,6 @@ gw::LoadResult newMeshesOf(Json& object, std::vector<NewMesh>& out) {
     return {};
 }
 
-// Depth first, parents before children, skipping switched-off objects and what is below them.
-void activeObjects(Json& node, std::vector<Json*>& out) {
-    if (!node.value("active", true))
-        return;
-    out.push_back(&node);
-    if (node.contains("children")) {
-        for (Json& child : node["children"])
-            activeObjects(child, out);
-    }
-}
-
 std::string firstMatch(const std::string& text, const std::regex& pattern) {
     std::smatch m;
     return std::regex_search(text, m, pattern) ? m.str() : std::string();
