@@ -75,6 +75,9 @@ bool ImpactDeformation::impact(std::span<const glm::vec3> points, const glm::vec
         return false;
     const Node& n = node();
     const glm::vec3 scale = n.lossyScale();
+    // A node squashed flat has no mesh-space direction for a metre of push.
+    if (glm::any(glm::equal(scale, glm::vec3(0.0f))))
+        return false;
     // One world metre along the push, in mesh units.
     const glm::vec3 localPush = (glm::inverse(n.rotation()) * push) / scale;
     const DentShape shape{impactShape, impactType, dentRadius, maxDent};

@@ -145,6 +145,18 @@ TEST(ImpactDeformation, CachingOnLoadMakesTheCopyBeforeAnyHitWhateverTheComponen
     }
 }
 
+TEST(ImpactDeformation, ANodeSquashedFlatIsLeftWhole) {
+    test::TestWorld w;
+    w.load(wallScene(R"({"cellSize": 0.5, "impactShape": "Flat"})", true, 0.0f));
+    SceneObject& wall = *w->findObject("Wall");
+    wall.node().setLocalScale({1.0f, 0.0f, 1.0f});
+    w.frame();
+    const glm::vec3 contact[] = {{0, 2, 9}};
+    EXPECT_FALSE(wall.getComponent<ImpactDeformation>()->impact(contact, {0, 0, 1}, 20.0f));
+    for (const glm::vec3& v : wall.getComponent<MeshFilter>()->mesh()->vertices)
+        ASSERT_FALSE(glm::any(glm::isnan(v))) << "no vertex is lost to a division by zero";
+}
+
 TEST(ImpactDeformation, ResistanceTakesItsShareOfTheSpeed) {
     ImpactDeformation impact;
     impact.depthPerSpeed = 0.1f;
