@@ -1,9 +1,12 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
+#include "app/autoplay/WreckTargets.h"
+
 #include <cmath>
 #include <limits>
 
 #include "app/autoplay/Autopilot.h"
+#include "app/autoplay/DriveToPoint.h"
 #include "framework/registry/Registered.h"
 #include "missions/tasks/TaskDestroy.h"
 #include "platform/core/Node.h"
@@ -13,20 +16,17 @@
 
 using namespace Construction;
 
-// The wrecking ball hangs below the boom's tip: the tower is swung towards the standing target
-// nearest the boom's heading, and on through it, so the ball trailing on its rope strikes it.
-void Autopilot::workDestroyTask(Task& task) {
+void WreckTargets::swing(Autopilot& pilot, TaskDestroy& task) {
     constexpr float swingThrough = 20.0f;  // degrees from a target where the swing no longer turns
-    auto& destroy = static_cast<TaskDestroy&>(task);
     auto* player = registered<PlayerController>();
     Vehicle* car = player ? player->currentCar.get() : nullptr;
-    auto* input = world_.service<gw::InputSystem>();
+    auto* input = pilot.world().service<gw::InputSystem>();
     gw::Node* tower = car ? car->node().find("Tower") : nullptr;
-    if (!tower || !input || !inMode(ScreenControl::DrivingMode::WORKMODE))
+    if (!tower || !input || !pilot.inMode(ScreenControl::DrivingMode::WORKMODE))
         return;
     Destroyble* nearest = nullptr;
     float nearestBearing = std::numeric_limits<float>::max();
-    for (const gw::Ref<Destroyble>& target : destroy.objects) {
+    for (const gw::Ref<Destroyble>& target : task.objects) {
         if (!target || target->object().tag() != "Brick")
             continue;
         const float b =
@@ -38,14 +38,14 @@ void Autopilot::workDestroyTask(Task& task) {
     }
     if (!nearest)
         return;
-    if (nearest != swingTarget_.get()) {
-        swingTarget_ = nearest;
-        swingDirection_ = nearestBearing >= 0.0f ? 1.0f : -1.0f;
+    if (nearest != target_.get()) {
+        target_ = nearest;
+        direction_ = nearestBearing >= 0.0f ? 1.0f : -1.0f;
     } else if (std::abs(nearestBearing) > swingThrough &&
-               (nearestBearing >= 0.0f) != (swingDirection_ > 0.0f) &&
+               (nearestBearing >= 0.0f) != (direction_ > 0.0f) &&
                std::abs(nearestBearing) < 180.0f - swingThrough) {
         // Swung well past it without a hit: come back the other way.
-        swingDirection_ = -swingDirection_;
+        direction_ = -direction_;
     }
-    input->axes().setAxis("CraneHorizontal", swingDirection_);
+    input->axes().setAxis("CraneHorizontal", direction_);
 }

@@ -58,7 +58,7 @@ def ruin(i, angle):
                    comp("MeshFilter", primitive="Box", size=list(RUIN_SIZE)),
                    comp("MeshRenderer", material=material(BRICK)),
                    comp("Rigidbody", mass=900, drag=0.2, isKinematic=True),
-                   comp("MeshCollider", convex=True, useFilterMesh=True),
+                   comp("MeshCollider", convex=True),
                    comp("Destroyble", id="ruin%dTarget" % i, force=0.5),
                    comp("ImpactDeformation", enabled=False, impactShape="Flat",
                         impactType="Fracture", forceResistance=0.1, cellSize=0.4,
@@ -99,7 +99,7 @@ def new_house():
 def scenery():
     ruins = [ruin(i, a) for i, a in enumerate(RUIN_ANGLES)]
     return [obj("Ruins", id="ruins", children=ruins), highlight(), new_house(),
-            obj("CraneStart", id="craneStart", position=(SQUARE[0], 0.3, SQUARE[1]),
+            obj("BallCraneStart", id="ballCraneStart", position=(SQUARE[0], 0.3, SQUARE[1]),
                 rotation=(0, CRANE_YAW, 0))]
 
 
@@ -118,7 +118,7 @@ def plans():
         16: dict(tasks=[obj("KnockDownRuins", components=[comp(
                     "TaskDestroy", car="AutoCraneWithSphere", minToDestroy=3,
                     objects=["ruin%dTarget" % i for i in range(len(RUIN_ANGLES))])])],
-                 start="craneStart", lighting={"Lighting": "targetGlow", "Objects": ["ruins"]},
+                 start="ballCraneStart", lighting={"Lighting": "targetGlow", "Objects": ["ruins"]},
                  # The telescope starts drawn in, so the ball hangs on the ruins' circle.
                  part_start={"part": "autoCraneWithSphere/section", "needChange": True,
                              "axiesToChange": "xAxies",

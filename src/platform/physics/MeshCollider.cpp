@@ -14,18 +14,16 @@ void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
 }
 
 void MeshCollider::onCreate() {
-    Collider::onCreate();
-    if (meshFile)
-        setMesh(std::make_shared<const Mesh>(meshFile->toMesh()));
-}
-
-void MeshCollider::onStart() {
-    Collider::onStart();
-    // On the first frame, so that the filter has built its mesh whatever the component order.
-    if (meshFile || !useFilterMesh || mesh_)
+    // The collider takes its mesh before it is enabled: the tree is then built while the scene
+    // loads, not in the first frame of play.
+    if (mesh_)
         return;
-    if (const MeshFilter* filter = object().getComponent<MeshFilter>())
-        setMesh(filter->sharedMesh());
+    if (meshFile) {
+        mesh_ = std::make_shared<const Mesh>(meshFile->toMesh());
+    } else if (const MeshFilter* filter = object().getComponent<MeshFilter>();
+               filter && useFilterMesh) {
+        mesh_ = filter->sharedMesh();
+    }
 }
 
 void MeshCollider::setMesh(std::shared_ptr<const Mesh> mesh) {

@@ -12,15 +12,15 @@
 namespace gw {
 
 // A collider shaped by a mesh: its triangles as they are (static or kinematic bodies only), or
-// with `convex` set the hull of its vertices (any body). Without a mesh it touches nothing.
-// Scene files give it a mesh file, or the object's mesh filter's mesh; code may hand it any.
+// with `convex` set the hull of its vertices (any body). It starts with its mesh file, else the
+// mesh of a mesh filter on its object; without a mesh it touches nothing.
 class MeshCollider : public Collider {
 public:
     using Base = Collider;
     static void describe(TypeBuilder<MeshCollider>& t);
 
     AssetRef<MeshData> meshFile;  // the shape, when set
-    bool useFilterMesh = false;   // without a mesh file: the mesh filter's mesh on the same object
+    bool useFilterMesh = true;    // without a mesh file: the mesh filter's mesh on the same object
 
     const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
     // None, or a mesh in the node's frame. Taking a mesh away and giving it back with only its
@@ -34,7 +34,6 @@ public:
 
 protected:
     void onCreate() override;
-    void onStart() override;
     ColliderShape shape(const glm::vec3& scale) const override;
 
 private:

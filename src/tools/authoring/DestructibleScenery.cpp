@@ -65,8 +65,7 @@ void prepareDrawnMesh(SceneDocument& document, Json& object, const std::vector<N
                 Json{{"convex", true}, {"meshFile", mesh.path}};
     }
     if (!component(object, "MeshCollider"))
-        fields(addFreshComponent(document, object, "MeshCollider")) =
-            Json{{"convex", true}, {"useFilterMesh", true}};
+        fields(addFreshComponent(document, object, "MeshCollider")) = Json{{"convex", true}};
     object["layer"] = "Destroyer";
     if (!component(object, "gDestroyObj"))
         fields(addFreshComponent(document, object, "gDestroyObj")) =
@@ -118,13 +117,14 @@ gw::LoadResult AddMeshToCollider(SceneDocument&, Json& object) {
                 const bool holds = mesh.name.find(run) != std::string::npos;
                 gw::logInfo("collider.name == mesh.name ", name(*o), " == ", mesh.name, " is ",
                             holds ? "True" : "False");
-                collider.erase("useFilterMesh");
                 if (holds) {
                     gw::logInfo("Mesh found");
                     collider["meshFile"] = mesh.path;
+                    collider.erase("useFilterMesh");
                     break;
                 }
                 collider["meshFile"] = nullptr;
+                collider["useFilterMesh"] = false;
             }
         }
     }
