@@ -20,6 +20,7 @@
 #include "ground/GroundSmooth.h"
 #include "missions/MissionController.h"
 #include "missions/tasks/TaskBoring.h"
+#include "missions/tasks/TaskDestroy.h"
 #include "missions/tasks/TaskMoveInside.h"
 #include "missions/tasks/TaskOnWrap.h"
 #include "missions/tasks/TaskPlace.h"
@@ -175,6 +176,8 @@ Autopilot::State Autopilot::update() {
     } else if (auto* boring = dynamic_cast<TaskBoring*>(task)) {
         borer_.update(world_, *boring,
                       [this] { return inMode(ScreenControl::DrivingMode::WORKMODE); });
+    } else if (auto* destroy = dynamic_cast<TaskDestroy*>(task)) {
+        wrecker_.swing(*this, *destroy);
     } else {
         // Shows and other waits need no hands.
         releaseControls();

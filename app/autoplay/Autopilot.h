@@ -11,6 +11,7 @@
 #include "app/autoplay/DriveToPoint.h"
 #include "app/autoplay/LoadFromTheFace.h"
 #include "app/autoplay/LoaderDeliveries.h"
+#include "app/autoplay/WreckTargets.h"
 #include "framework/screens/ScreenControl.h"
 #include "platform/core/Ref.h"
 
@@ -65,6 +66,7 @@ private:
     LoadFromTheFace faceLoader_;
     LoaderDeliveries loader_;
     BoreTunnel borer_;
+    WreckTargets wrecker_;
     float tippedFor_ = 0.0f;  // s the bed has been held tipped in the current zone
     bool crossing_ = false;   // past the entry point of the patch being levelled
     bool pushing_ = false;    // behind the rock being pushed, on its line to the zone

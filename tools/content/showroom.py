@@ -18,6 +18,7 @@ SHOTS = {
     "weldingMachine": ("prefabs/weldingMachine.json", (8, 4.5, 9), (0, 1.6, 1.0)),
     "boringMachine": ("prefabs/boringMachine.json", (10, 5.5, 12), (0, 2.0, 0.5)),
     "kdm": ("prefabs/kdm.json", (7.2, 4.4, 8), (0, 1.2, 1.0)),
+    "autoCraneWithSphere": ("prefabs/autoCraneWithSphere.json", (10, 6, 11), (0, 2.2, 1.5)),
 }
 
 

@@ -3,6 +3,7 @@
 #include "missions/tasks/TaskComponents.h"
 
 #include "missions/tasks/TaskBoring.h"
+#include "missions/tasks/TaskDestroy.h"
 #include "missions/tasks/TaskDrill.h"
 #include "missions/tasks/TaskFill.h"
 #include "missions/tasks/TaskFillConcrete.h"
@@ -31,4 +32,5 @@ void registerTaskComponents() {
     r.add<TaskWelding>("TaskWelding");
     r.add<TaskDrill>("TaskDrill");
     r.add<TaskBoring>("TaskBoring");
+    r.add<TaskDestroy>("TaskDestroy");
 }

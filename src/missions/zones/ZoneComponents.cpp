@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "missions/zones/ZoneComponents.h"
 
+#include "missions/zones/AddLighting.h"
 #include "missions/zones/AttachZone.h"
 #include "missions/zones/CargoCrash.h"
+#include "missions/zones/Destroyble.h"
 #include "missions/zones/DirtTunnel.h"
 #include "missions/zones/Drill.h"
 #include "missions/zones/DrillZoneEnter.h"
@@ -20,6 +22,7 @@
 #include "missions/zones/TimedWorkZone.h"
 #include "missions/zones/UnloadingZone.h"
 #include "missions/zones/WeldingZone.h"
+#include "missions/zones/gDestroyObj.h"
 #include "platform/core/Reflection.h"
 
 void registerZoneComponents() {
@@ -30,6 +33,9 @@ void registerZoneComponents() {
     r.add<FillZoneTrigger>("FillZoneTrigger");
     r.add<InCorrectZone>("InCorrectZone");
     r.add<LoseTrigger>("LoseTrigger");
+    r.add<Destroyble>("Destroyble");
+    r.add<gDestroyObj>("gDestroyObj");
+    r.add<AddLighting>("AddLighting");
     r.add<AttachZone>("AttachZone");
     r.add<PlaceZone>("PlaceZone");
     r.add<GrabContainer>("GrabContainer");
