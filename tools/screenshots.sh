@@ -33,5 +33,7 @@ shoot digging --autoplay --mission 4 --frames 300      # the bucket in the pit's
 shoot loading --autoplay --mission 4 --frames 1500     # soil in the lorry's bed
 shoot tipping --autoplay --mission 5 --frames 1900     # the bed tipped in a tip zone
 shoot levelling --autoplay --mission 6 --frames 420    # the blade over a heap
-shoot pushing --autoplay --mission 7 --frames 600      # a rock on the blade
+shoot face-loading --autoplay --mission 7 --frames 1000  # the quarry excavator over the truck
+shoot stockpile --autoplay --mission 8 --frames 3400   # the loader's hill after two loads
+shoot pushing --autoplay --mission 9 --frames 600      # a rock on the blade
 shoot victory --autoplay --mission 3 --frames 1100
