@@ -30,8 +30,8 @@ shoot briefing --mission 0 --frames 30
 shoot driving --autoplay --mission 0 --frames 600
 shoot excavator --autoplay --mission 1 --frames 900
 shoot digging --autoplay --mission 4 --frames 300      # the bucket in the pit's soil
-shoot loading --autoplay --mission 4 --frames 1500     # soil in the lorry's bed
-shoot tipping --autoplay --mission 5 --frames 1900     # the bed tipped in a tip zone
+shoot loading --autoplay --mission 4 --frames 2400     # the bucket over the lorry's bed
+shoot tipping --autoplay --mission 5 --frames 2080     # the bed tipped in a tip zone
 shoot levelling --autoplay --mission 6 --frames 420    # the blade over a heap
 shoot face-loading --autoplay --mission 7 --frames 1000  # the quarry excavator over the truck
 shoot stockpile --autoplay --mission 8 --frames 3400   # the loader's hill after two loads
