@@ -16,6 +16,9 @@
 #include "ground/FillContainer.h"
 #include "ground/GroundSmooth.h"
 #include "missions/MissionController.h"
+#include "missions/tasks/TaskDrill.h"
+#include "missions/tasks/TaskFillConcrete.h"
+#include "missions/tasks/TaskFillHole.h"
 #include "missions/tasks/TaskMoveInside.h"
 #include "missions/tasks/TaskSmooth.h"
 #include "missions/tasks/TaskUnloading.h"
@@ -66,6 +69,8 @@ const char* const axesUsed[] = {"Vertical",
                                 "ExcavatorMovingVertical",
                                 "ExcavatorMovingHorizontal",
                                 "ExcavatorHorizontal",
+                                "PileDriverMovingHorizontal",
+                                "ConcretePumpHorizontal",
                                 "Lever1",
                                 "Lever2",
                                 "Lever3"};
@@ -152,6 +157,12 @@ Autopilot::State Autopilot::update() {
         workSmoothTask(*smooth);
     } else if (auto* moveInside = dynamic_cast<TaskMoveInside*>(task)) {
         workMoveInsideTask(*moveInside);
+    } else if (auto* drill = dynamic_cast<TaskDrill*>(task)) {
+        piles_.update(*this, *drill);
+    } else if (auto* pour = dynamic_cast<TaskFillConcrete*>(task)) {
+        slab_.update(*this, *pour);
+    } else if (auto* fill = dynamic_cast<TaskFillHole*>(task)) {
+        holes_.update(*this, *fill);
     } else {
         // Shows and other waits need no hands.
         releaseControls();
@@ -312,8 +323,11 @@ void Autopilot::driveTowards(glm::vec3 target) {
     gw::InputAxes& axes = input->axes();
     if (physics && physics->excavator()) {
         const DriveCommand c = driver_.tracked(node.position(), node.forward(), target);
-        axes.setAxis("ExcavatorMovingVertical", c.throttle);
-        axes.setAxis("ExcavatorMovingHorizontal", c.steering);
+        // The travel keys feed both pairs of axes; a machine reads the pair it drives with.
+        for (const char* axis : {"ExcavatorMovingVertical", "Vertical"})
+            axes.setAxis(axis, c.throttle);
+        for (const char* axis : {"ExcavatorMovingHorizontal", "Horizontal"})
+            axes.setAxis(axis, c.steering);
     } else {
         const DriveCommand c = driver_.wheeled(node.position(), node.forward(), speed, target,
                                                world_.time().unscaledDeltaTime);

@@ -7,7 +7,10 @@
 #include <glm/glm.hpp>
 
 #include "app/autoplay/DigAndLoad.h"
+#include "app/autoplay/DrillPiles.h"
 #include "app/autoplay/DriveToPoint.h"
+#include "app/autoplay/FillHoles.h"
+#include "app/autoplay/PourSlab.h"
 #include "framework/screens/ScreenControl.h"
 #include "platform/core/Ref.h"
 
@@ -34,28 +37,35 @@ public:
     State update();
     const std::string& failure() const { return failure_; }
 
-private:
-    void tapButtonOnActiveScreen();
+    // The hands the task drivers beside this class work with.
+    gw::World& world() { return world_; }
     // Taps the button over two frames (finger down, then up); false while it has none to tap.
     bool tap(gw::Button* button);
+    bool tapping() const { return tapPhase_ == 1; }
     // The active control screen's button that the named input button also presses.
     gw::Button* buttonForKey(const char* inputButton) const;
     // True once the player's vehicle shows its control screen for `wanted`; taps the mode
     // button till then.
     bool inMode(Construction::ScreenControl::DrivingMode wanted);
+    // Drives the current tracked or wheeled vehicle one frame towards `target`.
+    void driveTowards(glm::vec3 target);
+    void releaseControls();
+
+private:
+    void tapButtonOnActiveScreen();
     void driveReachTask(const Construction::Task& task);
     void workFillTask();
     void workUnloadingTask(Construction::Task& task);
     void workSmoothTask(Construction::Task& task);
     void workMoveInsideTask(Construction::Task& task);
-    // Drives the current tracked or wheeled vehicle one frame towards `target`.
-    void driveTowards(glm::vec3 target);
-    void releaseControls();
     void reportDone(const Construction::Task& task);
 
     gw::World& world_;
     DriveToPoint driver_;
     DigAndLoad digger_;
+    DrillPiles piles_;
+    PourSlab slab_;
+    FillHoles holes_;
     float tippedFor_ = 0.0f;  // s the bed has been held tipped in the current zone
     bool crossing_ = false;   // past the entry point of the patch being levelled
     bool pushing_ = false;    // behind the rock being pushed, on its line to the zone

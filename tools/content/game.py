@@ -1,6 +1,6 @@
 """The "Game" scene: one level holding every mission."""
 
-from . import devtools, hud, roads, services, world
+from . import devtools, hud, pour_screens, roads, services, world
 from .plan import LOCATION_MODULES, LOCATIONS, MISSIONS
 from .scene import comp, obj, prefab
 from .shapes import box, cylinder
@@ -94,7 +94,7 @@ def missions():
 
 def build():
     mission_root, effects = missions()
-    screens = hud.build_screens()
+    screens = hud.build_screens() + pour_screens.build()
     controllers = ["data", "gui", "missionController", "player", "navigation", "arrow"]
     return {
         "name": "Game",

@@ -13,6 +13,9 @@ SHOTS = {
     "truckBig": ("prefabs/truckBig.json", (9, 5, 10), (0, 2.0, 0)),
     "belaz": ("prefabs/belaz.json", (11, 6, 12), (0, 2.4, 0)),
     "frontLoader": ("prefabs/frontLoader.json", (8, 4.5, 9), (0, 1.8, 0.8)),
+    "pileDriver": ("prefabs/pileDriver.json", (14, 8, 14), (0, 6.5, 2.0)),
+    "concretePump": ("prefabs/concretePump.json", (11, 6, 12), (0, 2.8, 0)),
+    "concreteMixer": ("prefabs/concreteMixer.json", (10, 5, 11), (0, 2.2, 0)),
 }
 
 

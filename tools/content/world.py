@@ -3,7 +3,7 @@
 import math
 import random
 
-from . import digsites, roads
+from . import digsites, roads, site_props
 from .scene import comp, obj
 from .shapes import box, cylinder, sphere
 
@@ -41,6 +41,7 @@ QUARRY_EDGE_X = 498  # m: past this line the floor drops into the lower quarry
 PIT_DIG_SPOT = (-374, digsites.SOIL_TOP + 0.3, -164)
 PIT_LORRY = (-374, digsites.SOIL_TOP, -158.5)
 SUNK.update({(x, z): QUARRY_HOLE_DEPTH for x in (520, 540) for z in (280, 300)})
+SUNK[site_props.PILE_FIELD] = site_props.PILE_FIELD_DEPTH
 
 
 def terrain_heights():
@@ -151,12 +152,12 @@ def unloading_zone(name, centre):
 
 
 def site():
+    """The building site: gravel south of the pile field, the slab to pour, the mixer's holes."""
     return obj("Site", children=[
-        pad("SitePad", (200, -260), (80, 60), GRAVEL),
-        box("Slab", (20, 0.3, 14), CONCRETE, position=(215, 0.15, -270), collider=True),
+        pad("SitePad", (210, -275), (100, 30), GRAVEL),
         box("CraneMast", (1.6, 40, 1.6), [0.95, 0.75, 0.1, 1], position=(185, 20, -285), collider=True),
         box("CraneJib", (1.2, 1.2, 40), [0.95, 0.75, 0.1, 1], position=(185, 40, -270)),
-    ])
+    ] + site_props.build())
 
 
 def railway():

@@ -1,0 +1,103 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+#include "app/autoplay/DrillPiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/autoplay/Autopilot.h"
+#include "framework/registry/Registered.h"
+#include "missions/zones/Hole.h"
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "vehicles/PlayerController.h"
+#include "vehicles/machines/PileDriverController.h"
+
+namespace {
+
+using Construction::ScreenControl;
+
+constexpr float kReachSlack = 0.6f;  // m the pile may lie off the drill's circle
+constexpr float kAimed = 1.5f;       // degrees of slew left to go when the drill goes down
+constexpr float kRaised = 0.02f;     // local Y short of the top counts as raised
+
+glm::vec2 flat(glm::vec3 v) {
+    return {v.x, v.z};
+}
+
+// Signed degrees from `from` to `to` about the vertical, positive as the tower's yaw grows.
+float turnBetween(glm::vec2 from, glm::vec2 to) {
+    float degrees = glm::degrees(std::atan2(to.x, to.y) - std::atan2(from.x, from.y));
+    while (degrees > 180.0f)
+        degrees -= 360.0f;
+    while (degrees < -180.0f)
+        degrees += 360.0f;
+    return degrees;
+}
+
+}  // namespace
+
+void DrillPiles::update(Autopilot& pilot, Construction::TaskDrill& task) {
+    auto* player = Construction::registered<Construction::PlayerController>();
+    Construction::Vehicle* car = player ? player->currentCar.get() : nullptr;
+    auto* rig = car ? car->object().getComponent<PileDriverController>() : nullptr;
+    auto* input = pilot.world().service<gw::InputSystem>();
+    Construction::Hole* hole = task.hole.get();
+    if (!rig || !input || !hole || !rig->tower || !rig->drill || !rig->tube)
+        return;
+    if (task_.get() != &task) {
+        task_ = &task;
+        phase_ = Phase::Raise;
+    }
+    gw::InputAxes& axes = input->axes();
+    const glm::vec2 tower = flat(rig->tower->node().position());
+    const glm::vec2 drill = flat(rig->drill->node().position()) - tower;
+    const glm::vec2 pile = flat(hole->node().position()) - tower;
+    const float reach = glm::length(drill);
+    const float offCircle = glm::length(pile) - reach;
+    const bool raised = rig->drill->node().localPosition().y >= rig->maxDrillPosition - kRaised;
+
+    if (phase_ == Phase::Raise) {
+        if (!pilot.inMode(ScreenControl::DrivingMode::WORKMODE))
+            return;
+        // The tube goes first: the drill never rises past it.
+        axes.setAxis("Lever1", 1.0f);
+        axes.setAxis("Lever2", 1.0f);
+        if (raised)
+            phase_ = std::abs(offCircle) > kReachSlack ? Phase::Approach : Phase::Aim;
+        return;
+    }
+    if (phase_ == Phase::Approach) {
+        if (std::abs(offCircle) <= kReachSlack / 2) {
+            pilot.releaseControls();
+            phase_ = Phase::Aim;
+            return;
+        }
+        if (!pilot.inMode(ScreenControl::DrivingMode::DRIVEMODE))
+            return;
+        if (offCircle > 0.0f) {
+            pilot.driveTowards(hole->node().position());
+            // Creep the last metres, so the machine stops on its mark.
+            const float throttle = std::clamp(offCircle / 3.0f, 0.25f, 1.0f);
+            axes.setAxis("Vertical", std::min(axes.axis("Vertical"), throttle));
+        } else {
+            axes.setAxis("Vertical", -0.3f);
+            axes.setAxis("Horizontal", 0.0f);
+        }
+        return;
+    }
+    if (!pilot.inMode(ScreenControl::DrivingMode::WORKMODE))
+        return;
+    const float slew = turnBetween(drill, pile);
+    if (phase_ == Phase::Aim) {
+        axes.setAxis("PileDriverMovingHorizontal", std::clamp(slew / 15.0f, -1.0f, 1.0f));
+        if (std::abs(slew) <= kAimed) {
+            axes.setAxis("PileDriverMovingHorizontal", 0.0f);
+            phase_ = Phase::Drill;
+        }
+        return;
+    }
+    // Down with the drill, the tube following, until the pile's zone is reached.
+    axes.setAxis("Lever1", -1.0f);
+    axes.setAxis("Lever2", -1.0f);
+}
