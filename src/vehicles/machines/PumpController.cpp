@@ -80,8 +80,9 @@ void PumpController::onPhysicsStep() {
 }
 
 void PumpController::onFrame() {
-    const Construction::GUIController* gui = guiControler.get();
-    if (gui && gui->isActiveScreen<ScreenControl>()) {
+    // The pump's own screens, wherever the level lists them: the first control screen listed
+    // may be any machine's, and the pump would never be heard.
+    if (pumpScreen(guiControler.get())) {
         HydraulicSound(playHydraulicSound);
         return;
     }
