@@ -174,4 +174,14 @@ TEST_F(PileDriver, OnlyInsideADigZoneDoesTheLoweredDrillOpenTheDigWindow) {
     EXPECT_FALSE(deformer->canDeform);
 }
 
+TEST_F(PileDriver, TheBitTellsItsOwnMachineWhereverTheMachineSitsInTheScene) {
+    // The level keeps its vehicles under one group object.
+    gw::SceneObject& group = w.spawn("Vehicles");
+    node("PileDriver").setParent(&group.node());
+    auto& bit = *w->findObject("Bit")->getComponent<InCorrectZone>();
+    bit.onTriggerEnter(*w->findObject("DigZone")->getComponent<gw::BoxCollider>());
+    w.frame();
+    EXPECT_TRUE(driver->inCorrectZone) << "the machine, not the group, hears of the dig zone";
+}
+
 }  // namespace
