@@ -63,8 +63,9 @@ def plans():
                              minAmount=6, zoneSpawner="pourSpawner")],
                  start=START,
                  discription=["The slab's rebar is laid. Bring the concrete pump to the site.",
-                              "Park on the white marking by the slab and press M for work mode. "
-                              "Unfold the boom: K lowers boom 1, O/L and U/J work boom 2 and 3.",
+                              "Park the boom's tower on the white marking by the slab and press M "
+                              "for work mode. Unfold the boom: I raises boom 1, L and U open boom "
+                              "2 and 3.",
                               "G lowers the end hose and F starts the spray. Q/E slews the boom "
                               "over each of the six rebar mats until it is grey."]),
         12: dict(tasks=[reach("MixerToSite", "CentralCross", "SiteGate", "ConcreteMixer"),
