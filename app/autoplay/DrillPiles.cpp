@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/autoplay/Autopilot.h"
+#include "app/autoplay/PlanView.h"
 #include "framework/registry/Registered.h"
 #include "missions/zones/Hole.h"
 #include "platform/core/World.h"
@@ -20,20 +21,6 @@ using Construction::ScreenControl;
 constexpr float kReachSlack = 0.6f;  // m the pile may lie off the drill's circle
 constexpr float kAimed = 1.5f;       // degrees of slew left to go when the drill goes down
 constexpr float kRaised = 0.02f;     // local Y short of the top counts as raised
-
-glm::vec2 flat(glm::vec3 v) {
-    return {v.x, v.z};
-}
-
-// Signed degrees from `from` to `to` about the vertical, positive as the tower's yaw grows.
-float turnBetween(glm::vec2 from, glm::vec2 to) {
-    float degrees = glm::degrees(std::atan2(to.x, to.y) - std::atan2(from.x, from.y));
-    while (degrees > 180.0f)
-        degrees -= 360.0f;
-    while (degrees < -180.0f)
-        degrees += 360.0f;
-    return degrees;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/autoplay/Autopilot.h"
+#include "app/autoplay/PlanView.h"
 #include "framework/registry/Registered.h"
 #include "missions/zones/Hole.h"
 #include "platform/core/World.h"
@@ -22,19 +23,6 @@ constexpr float kAimed = 4.0f;        // degrees the chute may point off the hol
 constexpr float kCreep = 2.0f;        // m/s over the last metres
 constexpr float kLookAhead = 7.0f;    // m along the line through the hole
 constexpr float kChuteReach = 3.4f;   // m from the chute's joint its outlet reaches, lowered
-
-glm::vec2 flat(glm::vec3 v) {
-    return {v.x, v.z};
-}
-
-float turnBetween(glm::vec2 from, glm::vec2 to) {
-    float degrees = glm::degrees(std::atan2(to.x, to.y) - std::atan2(from.x, from.y));
-    while (degrees > 180.0f)
-        degrees -= 360.0f;
-    while (degrees < -180.0f)
-        degrees += 360.0f;
-    return degrees;
-}
 
 gw::Node* descendant(gw::Node& node, std::string_view name) {
     for (gw::Node* child : node.children()) {

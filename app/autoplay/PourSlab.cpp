@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/autoplay/Autopilot.h"
+#include "app/autoplay/PlanView.h"
 #include "framework/registry/Registered.h"
 #include "ground/AsphaltZoneToPump.h"
 #include "platform/core/World.h"
@@ -27,19 +28,6 @@ constexpr float kWorkingAngles[] = {-20.0f, -40.0f, -50.0f};
 constexpr float kFirstSegmentLowest = -45.0f;  // flatter, the hose end nears the slab
 constexpr float kFirstSegmentHighest = 0.0f;
 const char* const kLevers[] = {"Lever1", "Lever2", "Lever3"};
-
-glm::vec2 flat(glm::vec3 v) {
-    return {v.x, v.z};
-}
-
-float turnBetween(glm::vec2 from, glm::vec2 to) {
-    float degrees = glm::degrees(std::atan2(to.x, to.y) - std::atan2(from.x, from.y));
-    while (degrees > 180.0f)
-        degrees -= 360.0f;
-    while (degrees < -180.0f)
-        degrees += 360.0f;
-    return degrees;
-}
 
 float leverTowards(float now, float wanted, float slack) {
     if (now < wanted - slack)

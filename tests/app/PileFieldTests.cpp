@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameComponents.h"
+#include "ShippedLevel.h"
 #include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenControl.h"
@@ -16,8 +16,6 @@
 #include "platform/input/InputSystem.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Display.h"
-#include "support/TestWorld.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/machines/PileDriverController.h"
 
@@ -25,14 +23,12 @@ namespace {
 
 using namespace Construction;
 
-class PileField : public ::testing::Test {
+class PileField : public gw::test::ShippedLevel {
 protected:
     void SetUp() override {
-        registerGameComponents();
-        w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
-        input = &gw::InputSystem::install(w.world(), {1280, 720});
-        ASSERT_TRUE(w->loadSceneNow("Game").ok);
-        frames(3);
+        ShippedLevel::SetUp();
+        if (HasFatalFailure())
+            return;
         player = registered<PlayerController>();
         ASSERT_NE(player, nullptr);
         player->currentCar = player->FindCarByType(CarType::PileDriver);
@@ -47,15 +43,6 @@ protected:
         frames(10);
         rig = player->currentCar->object().getComponent<PileDriverController>();
         ASSERT_NE(rig, nullptr);
-    }
-    void frame() {
-        input->update(gw::test::TestWorld::frameSeconds);
-        w.frame();
-        input->beginFrame();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            frame();
     }
     float lowestSoil() {
         gw::SceneObject* soil = w->findObject("PileSoil");
@@ -77,8 +64,6 @@ protected:
         frame();
     }
 
-    gw::test::TestWorld w;
-    gw::InputSystem* input = nullptr;
     PlayerController* player = nullptr;
     PileDriverController* rig = nullptr;
 };
