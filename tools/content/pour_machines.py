@@ -142,7 +142,7 @@ def truck(name, car_type, mass, length, axles, children, controllers):
 PUMP_BOOM = [("boom1", 7.5, -80, -85, 5),
              ("boom2", 7.0, 170, -120, 172),
              ("boom3", 6.5, -170, -172, 120)]
-PUMP_BOOM_SPEED = 8  # degrees/s
+PUMP_BOOM_SPEED = 14  # degrees/s
 PUMP_HOSE = 3.0  # m of end hose
 PUMP_TOWER = (0, 2.2, -2.6)  # on the chassis, near the rear
 
@@ -239,8 +239,9 @@ def concrete_mixer():
              box("WaterTank", (0.5, 0.6, 1.6), STEEL, position=(-1.15, 1.6, 1.4))]
     return truck("ConcreteMixer", "ConcreteMixer", 24000, 9.6, (3.4, -2.0, -3.4),
                  frame + [drum, swing] +
+                 # The cameras look at its back, where it pours.
                  markers(cockpit=(0.5, 2.85, 3.8), wheel_view=(-1.7, 1.0, 4.6),
-                         target=(0, 2.6, 0)),
+                         target=(0, 2.4, -3.5)),
                  [comp("VehicleController", parts=parts, blades=blades)])
 
 
