@@ -180,4 +180,16 @@ TEST_F(PileDriver, TheBitTellsItsOwnMachineWhereverTheMachineSitsInTheScene) {
     EXPECT_TRUE(driver->inCorrectZone) << "the machine, not the group, hears of the dig zone";
 }
 
+TEST_F(PileDriver, DrivingOffClosesTheDigWindowTheLoweredDrillOpened) {
+    auto& bit = *w->findObject("Bit")->getComponent<InCorrectZone>();
+    bit.onTriggerEnter(*w->findObject("DigZone")->getComponent<gw::BoxCollider>());
+    lever("DrillLever").setValue(0.0f);
+    w.frame();
+    ASSERT_TRUE(deformer->canDeform);
+    // Straight from lowering to driving, the lever still held: no working frame closes it.
+    show("Drive");
+    w.frame();
+    EXPECT_FALSE(deformer->canDeform) << "a machine on the move digs nothing";
+}
+
 }  // namespace
