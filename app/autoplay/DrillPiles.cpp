@@ -21,6 +21,7 @@ using Construction::ScreenControl;
 constexpr float kReachSlack = 0.6f;  // m the pile may lie off the drill's circle
 constexpr float kAimed = 1.5f;       // degrees of slew left to go when the drill goes down
 constexpr float kRaised = 0.02f;     // local Y short of the top counts as raised
+constexpr float kOnStand = 0.5f;     // m from the tower to the stand's middle
 
 }  // namespace
 
@@ -55,17 +56,24 @@ void DrillPiles::update(Autopilot& pilot, Construction::TaskDrill& task) {
         return;
     }
     if (phase_ == Phase::Approach) {
-        if (std::abs(offCircle) <= kReachSlack / 2) {
+        // The site's stand, when the pile is in reach from it, else anywhere in reach.
+        gw::SceneObject* stand = pilot.world().findObject("PileStand");
+        if (stand && std::abs(glm::distance(flat(stand->node().position()), tower + pile) - reach) >
+                         kReachSlack)
+            stand = nullptr;
+        const float left = stand ? glm::distance(flat(stand->node().position()), tower)
+                                 : std::max(offCircle, 0.0f);
+        if ((stand && left <= kOnStand) || (!stand && std::abs(offCircle) <= kReachSlack / 2)) {
             pilot.releaseControls();
             phase_ = Phase::Aim;
             return;
         }
         if (!pilot.inMode(ScreenControl::DrivingMode::DRIVEMODE))
             return;
-        if (offCircle > 0.0f) {
-            pilot.driveTowards(hole->node().position());
+        if (stand || offCircle > 0.0f) {
+            pilot.driveTowards(stand ? stand->node().position() : hole->node().position());
             // Creep the last metres, so the machine stops on its mark.
-            const float throttle = std::clamp(offCircle / 3.0f, 0.25f, 1.0f);
+            const float throttle = std::clamp(left / 3.0f, 0.25f, 1.0f);
             axes.setAxis("Vertical", std::min(axes.axis("Vertical"), throttle));
         } else {
             axes.setAxis("Vertical", -0.3f);

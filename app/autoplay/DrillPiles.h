@@ -7,9 +7,9 @@
 
 class Autopilot;
 
-// Drills a pile as an operator would: with the drill out of the ground, drive up until the
-// pile lies within the drill's reach, slew the drill over it in work mode, then lower the drill
-// with its casing tube following until the pile is drilled.
+// Drills a pile as an operator would: with the drill out of the ground, drive onto the site's
+// stand (or else up until the pile lies within the drill's reach), slew the drill over the pile
+// in work mode, then lower the drill with its casing tube following until the pile is drilled.
 class DrillPiles {
 public:
     void update(Autopilot& pilot, Construction::TaskDrill& task);

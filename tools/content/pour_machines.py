@@ -100,6 +100,10 @@ def pile_driver():
             maxDrillPosition=TERRAIN_MARK + 6.0, maxTrosLength=13,
             minTubePosition=TERRAIN_MARK - 4.0, maxTubePosition=TERRAIN_MARK + 6.3,
             speedMovTubing=1.5, hydraulicSound="hydraulicSound", keyInCorrectZone=IN_DIG_ZONE)])
+    # The cameras look on from behind its right, where the mast does not hide the drill.
+    for child in machine["object"]["children"]:
+        if child["name"] == "CameraTarget":
+            child["rotation"] = [0, -35, 0]
     # It travels on the travel stick's own axes, which its track animation reads too.
     for c in machine["object"]["components"]:
         if c["type"] == "VehiclePhysics":

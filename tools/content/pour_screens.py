@@ -35,11 +35,15 @@ def pile_driver_drive():
 def pile_driver_work():
     mode = hud.mode_button(PILE_WORK, "Drive mode")
     mode["id"] = PILE_MODE_BUTTON
+    # The machine tints it grey while locked and white again after, so it starts white.
+    for c in mode["components"]:
+        if c["type"] == "Image":
+            c["fields"]["color"] = [1, 1, 1, 1]
     return control_screen("PileDriver", "WORKMODE", PILE_WORK, [
         hud.slew_stick(PILE_WORK, "PileDriverMovingHorizontal")] + hud.levers(PILE_WORK, PILE_LEVERS) +
         hud.top_bar(PILE_WORK) + [mode, hud.legend(
             PILE_WORK, "Q/E slew   K/I drill down/up   L/O tube down/up   J/U rope out/in   "
-            "M: drive mode (drill out of the ground)")])
+            "M: drive")])
 
 
 def pump_work():

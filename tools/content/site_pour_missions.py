@@ -52,8 +52,8 @@ def plans():
                  start=START,
                  discription=["Two piles for the new foundation. Drive the pile driver to the "
                               "building site.",
-                              "Stop with the drill by the orange flag and press M for work mode. "
-                              "Q/E slews the drill over the ring.",
+                              "Park on the white marking in the soil and press M for work mode. "
+                              "Q/E slews the drill over an orange ring.",
                               "K lowers the spinning drill into the ground and L brings the "
                               "casing tube after it. Drill deep until the pile shows.",
                               "Raise the tube (O) and the drill (I) out of the ground before "

@@ -105,7 +105,11 @@ def pile_field():
                         _effectRange=1.2)])
     zone = dig_zone("PileDigZone", (PILE_FIELD[0], -2.0, PILE_FIELD[1]),
                     (PILE_FIELD_SIZE - 4, 6.0, PILE_FIELD_SIZE - 4))
-    return obj("PileField", children=[soil, zone] +
+    # Where the rig's tower stands to drill both piles, slewing from one to the other.
+    stand = obj("PileStand", id="pileStand", position=(PILE_STAND[0], SOIL_TOP, PILE_STAND[1]),
+                children=[box("Marking", (3.4, 0.02, 5.2), [0.95, 0.95, 0.9, 0.6],
+                              position=(0, 0.02, 0), shadows=False)])
+    return obj("PileField", children=[soil, zone, stand] +
                [pile_position(i, at) for i, at in enumerate(pile_positions())])
 
 
