@@ -33,8 +33,11 @@ shoot digging --autoplay --mission 4 --frames 300      # the bucket in the pit's
 shoot loading --autoplay --mission 4 --frames 1500     # soil in the lorry's bed
 shoot tipping --autoplay --mission 5 --frames 1900     # the bed tipped in a tip zone
 shoot levelling --autoplay --mission 6 --frames 420    # the blade over a heap
-shoot pushing --autoplay --mission 7 --frames 600      # a rock on the blade
-shoot drilling --autoplay --mission 8 --frames 8100    # the pile driver's drill in the ground
-shoot pouring --autoplay --mission 9 --frames 2800     # the pump's boom spraying over the slab
-shoot filling --autoplay --mission 10 --frames 2250    # the mixer's chute pouring into a hole
+shoot pushing --autoplay --mission 9 --frames 600      # a rock on the blade
+shoot crane --autoplay --mission 13 --frames 2700      # a floor panel on the mobile crane's hook
+shoot tower-crane --autoplay --mission 14 --frames 850 # the beam on the tower crane's hook
+shoot welding --autoplay --mission 15 --frames 3100   # the head welding, the train passing
+shoot drilling --autoplay --mission 10 --frames 8100   # the pile driver's drill in the ground
+shoot pouring --autoplay --mission 11 --frames 2800    # the pump's boom spraying over the slab
+shoot filling --autoplay --mission 12 --frames 2250    # the mixer's chute pouring into a hole
 shoot victory --autoplay --mission 3 --frames 1100

@@ -10,6 +10,8 @@
 #include "app/autoplay/DrillPiles.h"
 #include "app/autoplay/DriveToPoint.h"
 #include "app/autoplay/FillHoles.h"
+#include "app/autoplay/LoadFromTheFace.h"
+#include "app/autoplay/LoaderDeliveries.h"
 #include "app/autoplay/PourSlab.h"
 #include "framework/screens/ScreenControl.h"
 #include "platform/core/Ref.h"
@@ -37,18 +39,18 @@ public:
     State update();
     const std::string& failure() const { return failure_; }
 
-    // The hands the task drivers beside this class work with.
+    // The hands the task workers in files of their own play with.
     gw::World& world() { return world_; }
-    // Taps the button over two frames (finger down, then up); false while it has none to tap.
-    bool tap(gw::Button* button);
-    bool tapping() const { return tapPhase_ == 1; }
-    // The active control screen's button that the named input button also presses.
-    gw::Button* buttonForKey(const char* inputButton) const;
     // True once the player's vehicle shows its control screen for `wanted`; taps the mode
     // button till then.
     bool inMode(Construction::ScreenControl::DrivingMode wanted);
     // Drives the current tracked or wheeled vehicle one frame towards `target`.
     void driveTowards(glm::vec3 target);
+    // Taps the button over two frames (finger down, then up); false while it has none to tap.
+    bool tap(gw::Button* button);
+    bool tapping() const { return tapPhase_ == 1; }
+    // The active control screen's button that the named input button also presses.
+    gw::Button* buttonForKey(const char* inputButton) const;
     void releaseControls();
 
 private:
@@ -66,6 +68,8 @@ private:
     DrillPiles piles_;
     PourSlab slab_;
     FillHoles holes_;
+    LoadFromTheFace faceLoader_;
+    LoaderDeliveries loader_;
     float tippedFor_ = 0.0f;  // s the bed has been held tipped in the current zone
     bool crossing_ = false;   // past the entry point of the patch being levelled
     bool pushing_ = false;    // behind the rock being pushed, on its line to the zone

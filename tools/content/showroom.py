@@ -16,6 +16,9 @@ SHOTS = {
     "pileDriver": ("prefabs/pileDriver.json", (14, 8, 14), (0, 6.5, 2.0)),
     "concretePump": ("prefabs/concretePump.json", (11, 6, 12), (0, 2.8, 0)),
     "concreteMixer": ("prefabs/concreteMixer.json", (10, 5, 11), (0, 2.2, 0)),
+    "autoCraneWithHook": ("prefabs/autoCraneWithHook.json", (12, 7, 12), (0, 2.6, 0)),
+    "craneTower": ("prefabs/craneTower.json", (34, 22, 40), (0, 20, 8)),
+    "weldingMachine": ("prefabs/weldingMachine.json", (8, 4.5, 9), (0, 1.6, 1.0)),
 }
 
 

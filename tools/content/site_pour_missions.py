@@ -32,6 +32,10 @@ MISSIONS = [
 START = "kpCentralCross"
 
 
+def screens():
+    return pour_screens.build()
+
+
 def scenery():
     return []
 
