@@ -345,10 +345,8 @@ void Autopilot::driveTowards(glm::vec3 target) {
     if (physics && physics->excavator()) {
         const DriveCommand c = driver_.tracked(node.position(), node.forward(), target);
         // The travel keys feed both pairs of axes; a machine reads the pair it drives with.
-        for (const char* axis : {"ExcavatorMovingVertical", "Vertical"})
-            axes.setAxis(axis, c.throttle);
-        for (const char* axis : {"ExcavatorMovingHorizontal", "Horizontal"})
-            axes.setAxis(axis, c.steering);
+        axes.setAxis("ExcavatorMovingVertical", c.throttle);
+        axes.setAxis("ExcavatorMovingHorizontal", c.steering);
     } else {
         const DriveCommand c = driver_.wheeled(node.position(), node.forward(), speed, target,
                                                world_.time().unscaledDeltaTime);

@@ -74,10 +74,11 @@ void DrillPiles::update(Autopilot& pilot, Construction::TaskDrill& task) {
             pilot.driveTowards(stand ? stand->node().position() : hole->node().position());
             // Creep the last metres, so the machine stops on its mark.
             const float throttle = std::clamp(left / 3.0f, 0.25f, 1.0f);
-            axes.setAxis("Vertical", std::min(axes.axis("Vertical"), throttle));
+            axes.setAxis("ExcavatorMovingVertical",
+                         std::min(axes.axis("ExcavatorMovingVertical"), throttle));
         } else {
-            axes.setAxis("Vertical", -0.3f);
-            axes.setAxis("Horizontal", 0.0f);
+            axes.setAxis("ExcavatorMovingVertical", -0.3f);
+            axes.setAxis("ExcavatorMovingHorizontal", 0.0f);
         }
         return;
     }

@@ -104,10 +104,6 @@ def pile_driver():
     for child in machine["object"]["children"]:
         if child["name"] == "CameraTarget":
             child["rotation"] = [0, -35, 0]
-    # It travels on the travel stick's own axes, which its track animation reads too.
-    for c in machine["object"]["components"]:
-        if c["type"] == "VehiclePhysics":
-            c["fields"].update(verticalAxis="Vertical", horizontalAxis="Horizontal")
     return machine
 
 

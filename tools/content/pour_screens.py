@@ -23,15 +23,6 @@ def control_screen(kind, mode, name, children):
                       extra={"type": kind, "ScreenMode": mode})
 
 
-def pile_driver_drive():
-    name = "PileDriverDrive"
-    return control_screen("PileDriver", "DRIVEMODE", name, [
-        ui.stick(name + "Tracks", "Horizontal", "Vertical", "bottom-left", (40, -40))] +
-        hud.top_bar(name) + [
-        hud.mode_button(name, "Work mode"),
-        hud.legend(name, "Stick: drive the tracks (W/S, A/D turn on the spot)   M: work mode")])
-
-
 def pile_driver_work():
     mode = hud.mode_button(PILE_WORK, "Drive mode")
     mode["id"] = PILE_MODE_BUTTON
@@ -64,7 +55,8 @@ def mixer_work():
 
 
 def build():
-    return [pile_driver_drive(), pile_driver_work(),
+    return [hud.drive_screen("PileDriver", "DRIVEMODE", "PileDriverDrive", tracked=True),
+            pile_driver_work(),
             hud.drive_screen("СoncretePump", "DRIVEMODE", "PumpDrive", tracked=False), pump_work(),
             hud.drive_screen("ConcreteMixer", "DRIVEMODE", "MixerDrive", tracked=False),
             mixer_work()]
