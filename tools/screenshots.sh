@@ -38,6 +38,6 @@ shoot crane --autoplay --mission 13 --frames 2700      # a floor panel on the mo
 shoot tower-crane --autoplay --mission 14 --frames 850 # the beam on the tower crane's hook
 shoot welding --autoplay --mission 15 --frames 3100   # the head welding, the train passing
 shoot drilling --autoplay --mission 10 --frames 8100   # the pile driver's drill in the ground
-shoot pouring --autoplay --mission 11 --frames 2800    # the pump's boom spraying over the slab
+shoot pouring --autoplay --mission 11 --frames 3100    # the pump's boom spraying over the slab
 shoot filling --autoplay --mission 12 --frames 2250    # the mixer's chute pouring into a hole
 shoot victory --autoplay --mission 3 --frames 1100
