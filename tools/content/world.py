@@ -155,9 +155,8 @@ def unloading_zone(name, centre):
 def site():
     """The building site: gravel south of the pile field, the slab to pour, the mixer's holes."""
     return obj("Site", children=[
-        pad("SitePad", (210, -275), (100, 30), GRAVEL),
-        box("CraneMast", (1.6, 40, 1.6), [0.95, 0.75, 0.1, 1], position=(185, 20, -285), collider=True),
-        box("CraneJib", (1.2, 1.2, 40), [0.95, 0.75, 0.1, 1], position=(185, 40, -270)),
+        # The lift yard's gravel carries on east of it.
+        pad("SitePad", (205, -275), (90, 30), GRAVEL),
     ] + site_props.build())
 
 
