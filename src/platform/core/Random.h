@@ -10,8 +10,14 @@ namespace gw {
 // The world's random numbers: a fixed generator, so a seed replays a run exactly.
 class Random {
 public:
-    explicit Random(std::uint32_t seed = 12345u) : engine_(seed) {}
-    void seed(std::uint32_t seed) { engine_.seed(seed); }
+    explicit Random(std::uint32_t seed = 12345u) : engine_(seed), seed_(seed) {}
+    // Starts the sequence of `seed` afresh.
+    void seed(std::uint32_t seed) {
+        engine_.seed(seed);
+        seed_ = seed;
+    }
+    // The seed the sequence last started from.
+    std::uint32_t seed() const { return seed_; }
     // [min, max] for floats.
     float range(float min, float max);
     // [min, max) for integers, like an index range; min when the range is empty.
@@ -20,6 +26,7 @@ public:
 
 private:
     std::mt19937 engine_;
+    std::uint32_t seed_;
 };
 
 }  // namespace gw
