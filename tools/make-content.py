@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import (game, hill_machines, lift_machines, machines, menu, oldtown_machines,  # noqa: E402
-                     png, quarry_machines)
+                     png, pour_machines, quarry_machines)
 from content.scene import write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -24,7 +24,7 @@ def main():
     write(os.path.join(output, "scenes", "Menu.json"), menu.build())
     write(os.path.join(output, "scenes", "Game.json"), game.build())
     for path, build in (machines.PREFABS | quarry_machines.PREFABS | lift_machines.PREFABS |
-                        oldtown_machines.PREFABS | hill_machines.PREFABS).items():
+                        oldtown_machines.PREFABS | hill_machines.PREFABS | pour_machines.PREFABS).items():
         write(os.path.join(output, path), build())
     write(os.path.join(output, "data", "missionCars.json"), menu.mission_cars())
     pictures = os.path.join(output, "pictures")

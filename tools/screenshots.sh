@@ -36,7 +36,10 @@ shoot levelling --autoplay --mission 6 --frames 420    # the blade over a heap
 shoot face-loading --autoplay --mission 7 --frames 1000  # the quarry excavator over the truck
 shoot stockpile --autoplay --mission 8 --frames 3400   # the loader's hill after two loads
 shoot pushing --autoplay --mission 9 --frames 600      # a rock on the blade
-shoot crane --autoplay --mission 10 --frames 2700      # a floor panel on the mobile crane's hook
-shoot tower-crane --autoplay --mission 11 --frames 850  # the beam on the tower crane's hook
-shoot welding --autoplay --mission 12 --frames 3100    # the head welding, the train passing
+shoot drilling --autoplay --mission 10 --frames 8100   # the pile driver's drill in the ground
+shoot pouring --autoplay --mission 11 --frames 3100    # the pump's boom spraying over the slab
+shoot filling --autoplay --mission 12 --frames 2250    # the mixer's chute pouring into a hole
+shoot crane --autoplay --mission 13 --frames 2700      # a floor panel on the mobile crane's hook
+shoot tower-crane --autoplay --mission 14 --frames 850 # the beam on the tower crane's hook
+shoot welding --autoplay --mission 15 --frames 3100    # the head welding, the train passing
 shoot victory --autoplay --mission 3 --frames 1100

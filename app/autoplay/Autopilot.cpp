@@ -21,6 +21,9 @@
 #include "missions/MissionController.h"
 #include "missions/tasks/TaskBoring.h"
 #include "missions/tasks/TaskDestroy.h"
+#include "missions/tasks/TaskDrill.h"
+#include "missions/tasks/TaskFillConcrete.h"
+#include "missions/tasks/TaskFillHole.h"
 #include "missions/tasks/TaskMoveInside.h"
 #include "missions/tasks/TaskOnWrap.h"
 #include "missions/tasks/TaskPlace.h"
@@ -75,6 +78,8 @@ const char* const axesUsed[] = {"Vertical",
                                 "ExcavatorMovingVertical",
                                 "ExcavatorMovingHorizontal",
                                 "ExcavatorHorizontal",
+                                "PileDriverMovingHorizontal",
+                                "ConcretePumpHorizontal",
                                 "Lever1",
                                 "Lever2",
                                 "Lever3",
@@ -164,6 +169,12 @@ Autopilot::State Autopilot::update() {
         workSmoothTask(*smooth);
     } else if (auto* moveInside = dynamic_cast<TaskMoveInside*>(task)) {
         workMoveInsideTask(*moveInside);
+    } else if (auto* drill = dynamic_cast<TaskDrill*>(task)) {
+        piles_.update(*this, *drill);
+    } else if (auto* pour = dynamic_cast<TaskFillConcrete*>(task)) {
+        slab_.update(*this, *pour);
+    } else if (auto* fill = dynamic_cast<TaskFillHole*>(task)) {
+        holes_.update(*this, *fill);
     } else if (isTask(task, "TaskFillContent")) {
         if (inMode(ScreenControl::DrivingMode::DRIVEMODE))
             loader_.drive(world_, *task);
@@ -341,6 +352,7 @@ void Autopilot::driveTowards(glm::vec3 target) {
     gw::InputAxes& axes = input->axes();
     if (physics && physics->excavator()) {
         const DriveCommand c = driver_.tracked(node.position(), node.forward(), target);
+        // The travel keys feed both pairs of axes; a machine reads the pair it drives with.
         axes.setAxis("ExcavatorMovingVertical", c.throttle);
         axes.setAxis("ExcavatorMovingHorizontal", c.steering);
     } else {

@@ -8,9 +8,12 @@
 
 #include "app/autoplay/BoreTunnel.h"
 #include "app/autoplay/DigAndLoad.h"
+#include "app/autoplay/DrillPiles.h"
 #include "app/autoplay/DriveToPoint.h"
+#include "app/autoplay/FillHoles.h"
 #include "app/autoplay/LoadFromTheFace.h"
 #include "app/autoplay/LoaderDeliveries.h"
+#include "app/autoplay/PourSlab.h"
 #include "app/autoplay/WreckTargets.h"
 #include "framework/screens/ScreenControl.h"
 #include "platform/core/Ref.h"
@@ -45,24 +48,28 @@ public:
     bool inMode(Construction::ScreenControl::DrivingMode wanted);
     // Drives the current tracked or wheeled vehicle one frame towards `target`.
     void driveTowards(glm::vec3 target);
+    // Taps the button over two frames (finger down, then up); false while it has none to tap.
+    bool tap(gw::Button* button);
+    bool tapping() const { return tapPhase_ == 1; }
+    // The active control screen's button that the named input button also presses.
+    gw::Button* buttonForKey(const char* inputButton) const;
+    void releaseControls();
 
 private:
     void tapButtonOnActiveScreen();
-    // Taps the button over two frames (finger down, then up); false while it has none to tap.
-    bool tap(gw::Button* button);
-    // The active control screen's button that the named input button also presses.
-    gw::Button* buttonForKey(const char* inputButton) const;
     void driveReachTask(const Construction::Task& task);
     void workFillTask();
     void workUnloadingTask(Construction::Task& task);
     void workSmoothTask(Construction::Task& task);
     void workMoveInsideTask(Construction::Task& task);
-    void releaseControls();
     void reportDone(const Construction::Task& task);
 
     gw::World& world_;
     DriveToPoint driver_;
     DigAndLoad digger_;
+    DrillPiles piles_;
+    PourSlab slab_;
+    FillHoles holes_;
     LoadFromTheFace faceLoader_;
     LoaderDeliveries loader_;
     BoreTunnel borer_;

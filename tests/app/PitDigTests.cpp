@@ -8,27 +8,23 @@
 
 #include <gtest/gtest.h>
 
-#include "GameComponents.h"
+#include "ShippedLevelFixture.h"
 #include "framework/registry/Registered.h"
 #include "platform/core/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/MeshFilter.h"
-#include "platform/ui/Display.h"
-#include "support/TestWorld.h"
 #include "vehicles/PlayerController.h"
 
 namespace {
 
 using namespace Construction;
 
-class PitDig : public ::testing::Test {
+class PitDig : public gw::test::ShippedLevel {
 protected:
     void SetUp() override {
-        registerGameComponents();
-        w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
-        input = &gw::InputSystem::install(w.world(), {1280, 720});
-        ASSERT_TRUE(w->loadSceneNow("Game").ok);
-        frames(3);
+        ShippedLevel::SetUp();
+        if (HasFatalFailure())
+            return;
         auto* player = registered<PlayerController>();
         ASSERT_NE(player, nullptr);
         player->currentCar = player->FindCarByType(CarType::Excavator);
@@ -41,15 +37,6 @@ protected:
         bucket = excavator->node().find("Tower/Boom/BoomLine/Stick/StickLine/Bucket/BucketShell");
         ASSERT_NE(bucket, nullptr);
         soil = &bucket->find("Soil")->object();
-    }
-    void frame() {
-        input->update(gw::test::TestWorld::frameSeconds);
-        w.frame();
-        input->beginFrame();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            frame();
     }
     // Holds a key's axis until `done` holds or the time runs out; true when it held.
     bool holdUntil(const char* axis, float value, float seconds,
@@ -73,8 +60,6 @@ protected:
         return lowest;
     }
 
-    gw::test::TestWorld w;
-    gw::InputSystem* input = nullptr;
     gw::SceneObject* excavator = nullptr;
     gw::Node* bucket = nullptr;
     gw::SceneObject* soil = nullptr;

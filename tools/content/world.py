@@ -3,7 +3,7 @@
 import math
 import random
 
-from . import digsites, hill_missions, roads
+from . import digsites, hill_missions, roads, site_props
 from .scene import comp, obj
 from .shapes import box, cylinder, sphere
 
@@ -42,6 +42,7 @@ QUARRY_EDGE_X = 498  # m: past this line the floor drops into the lower quarry
 PIT_DIG_SPOT = (-374, digsites.SOIL_TOP + 0.3, -164)
 PIT_LORRY = (-374, digsites.SOIL_TOP, -158.5)
 SUNK.update({(x, z): QUARRY_HOLE_DEPTH for x in (520, 540) for z in (280, 300)})
+SUNK[site_props.PILE_FIELD] = site_props.PILE_FIELD_DEPTH
 
 
 def terrain_heights():
@@ -162,12 +163,11 @@ def unloading_zone(name, centre):
 
 
 def site():
+    """The building site: gravel south of the pile field, the slab to pour, the mixer's holes."""
     return obj("Site", children=[
-        pad("SitePad", (200, -260), (80, 60), GRAVEL),
-        box("Slab", (20, 0.3, 14), CONCRETE, position=(215, 0.15, -270), collider=True),
-        box("CraneMast", (1.6, 40, 1.6), [0.95, 0.75, 0.1, 1], position=(185, 20, -285), collider=True),
-        box("CraneJib", (1.2, 1.2, 40), [0.95, 0.75, 0.1, 1], position=(185, 40, -270)),
-    ])
+        # The lift yard's gravel carries on east of it.
+        pad("SitePad", (205, -275), (90, 30), GRAVEL),
+    ] + site_props.build())
 
 
 # The railway: two tracks running the length of the map, north-south. The welding mission's

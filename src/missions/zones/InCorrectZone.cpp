@@ -5,6 +5,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "vehicles/Vehicle.h"
 
 void InCorrectZone::onTriggerEnter(gw::Collider& other) {
     if (!other.object().compareTag(TagObjectNeededInZone))
@@ -28,5 +29,11 @@ void InCorrectZone::onDisable() {
 }
 
 void InCorrectZone::tellMachine(const std::string& message) {
-    node().root().object().sendMessage("CorrectZoneHandler", message);
+    // The vehicle the part belongs to; the scene's root above it may be a group of vehicles.
+    for (gw::Node* n = &node(); n; n = n->parent()) {
+        if (n->object().getComponent<Construction::Vehicle>()) {
+            n->object().sendMessage("CorrectZoneHandler", message);
+            return;
+        }
+    }
 }

@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 
 // On a machine part's volume (the pile driver's drill): tells the machine, by the named call
-// "CorrectZoneHandler" on the vehicle's root object, when the part enters a zone tagged
+// "CorrectZoneHandler" on the vehicle it belongs to, when the part enters a zone tagged
 // `TagObjectNeededInZone` (`messageInZone`) and when it has left the last such zone
 // (`messageOutZone`).
 class InCorrectZone : public gw::Component {

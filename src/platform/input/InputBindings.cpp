@@ -89,6 +89,8 @@ InputBindings InputBindings::defaults() {
         Button{"View", {SDL_SCANCODE_V}, {SDL_CONTROLLER_BUTTON_BACK}},
         Button{"Door", {SDL_SCANCODE_B}, {SDL_CONTROLLER_BUTTON_RIGHTSTICK}},
         Button{"Drum", {SDL_SCANCODE_R}, {SDL_CONTROLLER_BUTTON_LEFTSTICK}},
+        Button{"Hose", {SDL_SCANCODE_G}, {SDL_CONTROLLER_BUTTON_LEFTSTICK}},
+        Button{"Spray", {SDL_SCANCODE_F}, {SDL_CONTROLLER_BUTTON_A}},
         Button{
             "Confirm", {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}, {SDL_CONTROLLER_BUTTON_GUIDE}},
         Button{"Screenshot", {SDL_SCANCODE_F12}, {}},

@@ -17,7 +17,9 @@ void KeyShortcut::onFrame() {
     InputSystem* input = world().service<InputSystem>();
     if (!input || inputButton.empty() || !input->axes().buttonPressed(inputButton))
         return;
-    if (Button* button = object().getComponent<Button>())
+    // A switched-off button is out of a finger's reach, and so out of the key's.
+    Button* button = object().getComponent<Button>();
+    if (button && button->enabled())
         button->click();
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "vehicles/machines/ArmInput.h"
 
+#include "platform/core/Math.h"
+
 void ArmInput::describe(gw::TypeBuilder<ArmInput>& t) {
     t.field("arm", &ArmInput::arm);
     t.field("parent", &ArmInput::parent);
@@ -16,4 +18,14 @@ void ArmInput::describe(gw::TypeBuilder<ArmInput>& t) {
     t.field("speed", &ArmInput::speed);
     t.field("canMoveUp", &ArmInput::canMoveUp);
     t.field("canMoveDown", &ArmInput::canMoveDown);
+}
+
+float ArmInput::signedAngle() const {
+    if (!arm || !parent)
+        return 0.0f;
+    const gw::Node& from = parent->node();
+    const gw::Node& to = arm->node();
+    const float angle = gw::angleBetween(from.up(), to.up());
+    const glm::vec3 forward = glm::cross(from.right(), from.up());
+    return glm::dot(to.up(), forward) < 0.0f ? -angle : angle;
 }

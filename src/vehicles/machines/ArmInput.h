@@ -24,4 +24,8 @@ struct ArmInput {
     bool canMoveDown = true;
 
     static void describe(gw::TypeBuilder<ArmInput>& t);
+
+    // Degrees between the parent's and the arm's up axes, negative when the arm leans against
+    // the parent's forward axis; 0 without both nodes.
+    float signedAngle() const;
 };

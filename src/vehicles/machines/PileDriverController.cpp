@@ -70,6 +70,9 @@ void PileDriverController::onFrame() {
                      inputAxis(world(), "Vertical"), inputAxis(world(), "Horizontal"),
                      body ? body->speed() : 0.0f, dt);
         releaseForDriving(body, hydraulicSound.get());
+        // No working frame follows to close a dig window the lowered drill left open, and a
+        // machine that digs as it drives is held back.
+        setDigWindow(false);
         return;
     }
     parkForWork(body);

@@ -45,14 +45,6 @@ const ScreenControl* pumpScreen(const Construction::GUIController* gui) {
     return control && control->type == CarType::СoncretePump ? control : nullptr;
 }
 
-// Degrees between the parent's and the arm's up axes, negative when the arm leans against the
-// parent's forward axis.
-float signedSegmentAngle(const gw::Node& parent, const gw::Node& arm) {
-    const float angle = gw::angleBetween(parent.up(), arm.up());
-    const glm::vec3 forward = glm::cross(parent.right(), parent.up());
-    return glm::dot(arm.up(), forward) < 0.0f ? -angle : angle;
-}
-
 }  // namespace
 
 void PumpController::onStart() {
@@ -88,8 +80,9 @@ void PumpController::onPhysicsStep() {
 }
 
 void PumpController::onFrame() {
-    const Construction::GUIController* gui = guiControler.get();
-    if (gui && gui->isActiveScreen<ScreenControl>()) {
+    // The pump's own screens, wherever the level lists them: the first control screen listed
+    // may be any machine's, and the pump would never be heard.
+    if (pumpScreen(guiControler.get())) {
         HydraulicSound(playHydraulicSound);
         return;
     }
@@ -123,7 +116,7 @@ void PumpController::moveBoom(float dt) {
         arm.rotate({rate * dt, 0.0f, 0.0f});
         if (!segment.parent)
             continue;
-        const float angle = signedSegmentAngle(segment.parent->node(), arm);
+        const float angle = segment.signedAngle();
         if (angle < segment.minAngle || angle > segment.maxAngle) {
             // Blocked: the step is undone and the whole boom counts as silent.
             playHydraulicSound = false;

@@ -37,9 +37,15 @@ TEST_F(KeyShortcutTest, PressingTheBoundKeyClicksOnce) {
 }
 
 TEST_F(KeyShortcutTest, HiddenOrDisabledButtonsIgnoreTheKey) {
-    pauseButton->getComponent<Button>()->setInteractable(false);
+    Button& button = *pauseButton->getComponent<Button>();
+    button.setInteractable(false);
     press("Pause");
-    pauseButton->getComponent<Button>()->setInteractable(true);
+    button.setInteractable(true);
+    // A machine locks a button by switching its component off, as a finger finds it then.
+    button.setEnabled(false);
+    press("Pause");
+    EXPECT_TRUE(recorder->calls.empty()) << "a switched-off button is not clicked by its key";
+    button.setEnabled(true);
     pauseButton->setActive(false);
     press("Pause");
     EXPECT_TRUE(recorder->calls.empty());

@@ -170,4 +170,26 @@ TEST_F(PileDriver, OnlyInsideADigZoneDoesTheLoweredDrillOpenTheDigWindow) {
     EXPECT_FALSE(deformer->canDeform);
 }
 
+TEST_F(PileDriver, TheBitTellsItsOwnMachineWhereverTheMachineSitsInTheScene) {
+    // The level keeps its vehicles under one group object.
+    gw::SceneObject& group = w.spawn("Vehicles");
+    node("PileDriver").setParent(&group.node());
+    auto& bit = *w->findObject("Bit")->getComponent<InCorrectZone>();
+    bit.onTriggerEnter(*w->findObject("DigZone")->getComponent<gw::BoxCollider>());
+    w.frame();
+    EXPECT_TRUE(driver->inCorrectZone) << "the machine, not the group, hears of the dig zone";
+}
+
+TEST_F(PileDriver, DrivingOffClosesTheDigWindowTheLoweredDrillOpened) {
+    auto& bit = *w->findObject("Bit")->getComponent<InCorrectZone>();
+    bit.onTriggerEnter(*w->findObject("DigZone")->getComponent<gw::BoxCollider>());
+    lever("DrillLever").setValue(0.0f);
+    w.frame();
+    ASSERT_TRUE(deformer->canDeform);
+    // Straight from lowering to driving, the lever still held: no working frame closes it.
+    show("Drive");
+    w.frame();
+    EXPECT_FALSE(deformer->canDeform) << "a machine on the move digs nothing";
+}
+
 }  // namespace

@@ -21,12 +21,13 @@ using namespace Construction;
 using gw::test::MachineWorld;
 
 // A pump with one boom segment (bounds -30..30 degrees against the tower, 10 degrees/s) and a
-// hose whose end hangs 4 m above a pour zone on the ground; a lorry stands by. The work screen
-// is the first control screen listed: only while that one is up does the pump make its noise.
+// hose whose end hangs 4 m above a pour zone on the ground; a lorry stands by. The lorry's
+// control screen is listed before the pump's, as in the level.
 const char* const kSite = R"({"objects": [
     {"name": "Main", "components": [{"type": "MainController", "fields": {"controllers": ["gui", "players"]}}]},
     {"id": "gui", "name": "Gui", "components": [{"type": "GUIController"}]},
     {"id": "players", "name": "Players", "components": [{"type": "PlayerController"}]},
+    {"id": "lorryDrive", "name": "LorryDrive", "components": [{"type": "ScreenControl", "fields": {"type": "Track", "ScreenMode": "DRIVEMODE"}}]},
     {"id": "work", "name": "Work", "components": [{"type": "ScreenControl", "fields": {"type": "СoncretePump", "ScreenMode": "WORKMODE"}}]},
     {"id": "drive", "name": "Drive", "components": [{"type": "ScreenControl", "fields": {"type": "СoncretePump", "ScreenMode": "DRIVEMODE"}}]},
     {"id": "pause", "name": "Pause", "components": [{"type": "Screen", "fields": {"screenPauseGame": true}}]},
@@ -143,7 +144,10 @@ TEST_F(Pump, TheStickSlewsTheTowerInBothModesButNotUnderPause) {
     show("Drive");
     w.run(0.5f);
     EXPECT_NEAR(node("Tower").eulerAngles().y, 30.0f, 0.05f);
-    EXPECT_FALSE(noise()) << "a control screen other than the first one is silent";
+    EXPECT_TRUE(noise()) << "the boom moving under the drive screen is heard too";
+    show("LorryDrive");
+    w.run(0.5f);
+    EXPECT_FALSE(noise()) << "another machine's screen silences the pump";
     show("Pause");
     w.run(0.5f);
     EXPECT_NEAR(node("Tower").eulerAngles().y, 30.0f, 0.05f);

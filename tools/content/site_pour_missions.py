@@ -1,0 +1,84 @@
+"""Site & Railway, first part: drilling the piles, pouring the slab, filling the holes."""
+
+from . import pour_machines, pour_screens
+from .pour_screens import PILE_LEVERS, PILE_WORK, PUMP_LEVERS, PUMP_WORK, lever_bar
+from .scene import comp, obj
+from .tasks import reach
+
+# id, prefab, parking place (x, z), yaw
+VEHICLES = [
+    ("pileDriver", "prefabs/pileDriver.json", (168, -246), 90),
+    ("concretePump", "prefabs/concretePump.json", (168, -256), 90),
+    ("concreteMixer", "prefabs/concreteMixer.json", (168, -236), 90),
+]
+
+# The work screens' levers each machine's controller reads: (component, field, lever id).
+LEVERS = {
+    "pileDriver": [("PileDriverController", field, lever_bar(PILE_WORK, suffix))
+                   for field, (suffix, _, _) in zip(
+                       ("drillControls", "tubeControls", "hookCraneControl"), PILE_LEVERS)] +
+                  [("PileDriverController", "DrillButton", pour_screens.PILE_MODE_BUTTON)],
+    "concretePump": [("PumpController", "armsInputs", pour_machines.pump_arms(
+        "concretePump/", [lever_bar(PUMP_WORK, suffix) for suffix, _, _ in PUMP_LEVERS]))],
+}
+
+# index, name, location index, first vehicle kind, picture
+MISSIONS = [
+    (10, "Piles for the foundation", 2, "PileDriver", "pictures/pileDriver.png"),
+    (11, "Pour the slab", 2, "СoncretePump", "pictures/concretePump.png"),
+    (12, "Fill the holes", 2, "ConcreteMixer", "pictures/concreteMixer.png"),
+]
+
+START = "kpCentralCross"
+
+
+def screens():
+    return pour_screens.build()
+
+
+def scenery():
+    return []
+
+
+def effects():
+    return []
+
+
+def task(name, kind, car, **fields):
+    return obj(name, components=[comp(kind, repeatAmount=1, car=car, **fields)])
+
+
+def plans():
+    return {
+        10: dict(tasks=[reach("PileDriverToSite", "CentralCross", "SiteGate", "PileDriver"),
+                        task("DrillPile0", "TaskDrill", "PileDriver", hole="pile0Hole"),
+                        task("DrillPile1", "TaskDrill", "PileDriver", hole="pile1Hole")],
+                 start=START,
+                 discription=["Two piles for the new foundation. Drive the pile driver to the "
+                              "building site.",
+                              "Park on the white marking in the soil and press M for work mode. "
+                              "Q/E slews the drill over an orange ring.",
+                              "K lowers the spinning drill into the ground and L brings the "
+                              "casing tube after it. Drill deep until the pile shows.",
+                              "Raise the tube (O) and the drill (I) out of the ground before "
+                              "you slew or drive on."]),
+        11: dict(tasks=[reach("PumpToSite", "CentralCross", "SiteGate", "СoncretePump"),
+                        task("PourTheSlab", "TaskFillConcrete", "СoncretePump",
+                             minAmount=6, zoneSpawner="pourSpawner")],
+                 start=START,
+                 discription=["The slab's rebar is laid. Bring the concrete pump to the site.",
+                              "Park the boom's tower on the white marking by the slab and press M "
+                              "for work mode. Unfold the boom: I raises boom 1, L and U open boom "
+                              "2 and 3.",
+                              "G lowers the end hose and F starts the spray. Q/E slews the boom "
+                              "over each of the six rebar mats until it is grey."]),
+        12: dict(tasks=[reach("MixerToSite", "CentralCross", "SiteGate", "ConcreteMixer"),
+                        task("FillHole0", "TaskFillHole", "ConcreteMixer", hole="hole0Hole"),
+                        task("FillHole1", "TaskFillHole", "ConcreteMixer", hole="hole1Hole")],
+                 start=START,
+                 discription=["Two holes wait for concrete. Drive the mixer to the site.",
+                              "Stop with the mixer's back by a hole. O/L swings the chute out "
+                              "and K tips it down over the hole.",
+                              "Hold it there until the hole is full, lift the chute (I) and fill "
+                              "the other hole."]),
+    }
