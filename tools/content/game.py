@@ -122,5 +122,6 @@ def build():
             effects,
             mission_root,
             obj("Screens", children=screens),
+            hud.build_hud(),
         ] + services.game_objects() + devtools.game_objects(),
     }

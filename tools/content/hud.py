@@ -193,3 +193,30 @@ def build_screens():
         drive_screen("FrontLoader", "DRIVEMODE", "LoaderDrive", tracked=False),
     ] + work_screens()
     return controls + [briefing, pause, victory, lose, loading, look_at]
+
+
+def build_hud():
+    """The driving HUD over the control screens: the task line, the distance to the arrow's
+    target, the speed, and the notice that a task is done."""
+    dim = [0.75, 0.77, 0.8, 1]
+    card = ui.panel("TaskCard", "top-left", (20, 96), (620, 96), color=[0.1, 0.11, 0.13, 0.72],
+                    raycast=False, children=[
+        ui.label("TaskLine", "", "top-left", (16, 8), (590, 42), font=30, bold=True,
+                 align="TopLeft", id="hudTaskLine"),
+        ui.label("TargetCaption", "Target", "top-left", (16, 56), (80, 30), font=20, color=dim,
+                 align="TopLeft"),
+        ui.label("Distance", "", "top-left", (96, 52), (180, 34), font=26, bold=True,
+                 color=ui.ACCENT, align="TopLeft", id="hudDistance"),
+        ui.label("SpeedCaption", "Speed", "top-left", (300, 56), (80, 30), font=20, color=dim,
+                 align="TopLeft"),
+        ui.label("Speed", "", "top-left", (376, 52), (200, 34), font=26, bold=True,
+                 align="TopLeft", id="hudSpeed"),
+    ])
+    notice = ui.panel("Notice", "top", (0, 210), (760, 70), color=ui.GOOD, id="hudNotice",
+                      active=False, raycast=False, children=[
+        ui.label("NoticeText", "", stretch_margin=8, font=30, color=ui.INK, bold=True,
+                 id="hudNoticeText")])
+    return obj("Hud", components=[comp(
+        "GuidanceHud", panel="hudPanel", taskLine="hudTaskLine", distanceText="hudDistance",
+        speedText="hudSpeed", notice="hudNotice", noticeText="hudNoticeText")], children=[
+        ui.canvas("HudPanel", id="hudPanel", active=False, children=[card, notice])])
