@@ -114,6 +114,7 @@ void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size) {
     p.lines->draw(frame.lines, lit);
     p.mesh->drawTransparent(lit, p.shadowMap);
     p.particles->draw(frame.particles, lit);
+    p.mesh->drawOverlay(lit, p.shadowMap);
 
     p.scene.resolveTo(p.output.framebuffer());
     p.output.bind();
