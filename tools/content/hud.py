@@ -26,6 +26,12 @@ def behaviour_button(name, text, behaviour, anchor, position, key=None, size=(15
     return b
 
 
+def camera_pad(name):
+    """Behind every control: dragging the view turns the orbit camera."""
+    return obj(name + "CameraPad", components=[ui.stretch(), comp("Image", color=[1, 1, 1, 0]),
+                                               comp("TouchArea")])
+
+
 def top_bar(prefix):
     return [
         behaviour_button(prefix + "Pause", "II", "PauseButton", "top-right", (-20, 20), "Pause",
@@ -61,7 +67,7 @@ def drive_screen(kind, mode, name, tracked):
         controls = [ui.stick(name + "Steer", "Horizontal", "", "bottom-left", (40, -40), size=(260, 160)),
                     ui.stick(name + "Pedal", "", "Vertical", "bottom-right", (-40, -40), size=(160, 260))]
         hint = "Left: steer (A/D)   Right: gas and brake (W/S)   Space: handbrake"
-    children = controls + top_bar(name) + gear_selector(name, tracked) + [
+    children = [camera_pad(name)] + controls + top_bar(name) + gear_selector(name, tracked) + [
         mode_button(name, "Work mode"),
         ui.label(name + "Hint", hint, "top-left", (20, 48), (760, 40), font=20, align="TopLeft"),
     ]
@@ -74,7 +80,8 @@ def legend(name, text):
 
 
 def work_screen(kind, name, controls=(), keys="M: drive mode"):
-    children = list(controls) + top_bar(name) + [mode_button(name, "Drive mode"), legend(name, keys)]
+    children = [camera_pad(name)] + list(controls) + top_bar(name) + [
+        mode_button(name, "Drive mode"), legend(name, keys)]
     return screen("ScreenControl", name, name[0].lower() + name[1:], children,
                   extra={"type": kind, "ScreenMode": "WORKMODE"})
 
