@@ -57,7 +57,7 @@ next_mission() {
     sleep 3
     tap BackSpace
     tap Return
-    sleep 15
+    sleep 25
 }
 
 # The lorry faces the first leg of its route at the start. Full throttle to its top speed
@@ -70,10 +70,11 @@ drive_lorry() {  # seconds to the bend, seconds of the turn, seconds on to the g
     xdotool keyup w
 }
 
-sleep 8
+# The window shows before the menu has loaded: wait for it generously.
+sleep 20
 # Menu: Play, the first location, its first mission.
 tap Return; tap 1; tap 1
-sleep 15
+sleep 25
 briefing
 # Mission 0, "First drive": 76 m to the bend, 15 degrees right, 178 m to the pit entrance.
 drive_lorry 8.8 0.29 16
