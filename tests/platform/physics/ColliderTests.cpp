@@ -222,6 +222,19 @@ TEST(MeshColliders, MeshesSetFromCodeAndHandedBackAfterEdits) {
     EXPECT_NEAR(heightAt(w, 4, 4), 0.5f, 1e-3f);
 }
 
+TEST(MeshColliders, TakeTheMeshOfTheirObjectsFilterWhenTheSceneLoads) {
+    test::TestWorld w;
+    w.load(R"({"objects": [{"name": "Pad", "position": [0, 2, 0], "components": [
+        {"type": "MeshFilter", "fields": {"meshData": {
+            "vertices": [[-5, 0, -5], [5, 0, -5], [-5, 0, 5], [5, 0, 5]],
+            "triangles": [0, 2, 1, 1, 2, 3]}}},
+        {"type": "MeshCollider"}]}]})");
+    EXPECT_NEAR(heightAt(w, 1, 1), 2.0f, 1e-3f) << "collides before any code hands it a mesh";
+    auto* collider = w->findObject("Pad")->getComponent<MeshCollider>();
+    collider->setMesh(nullptr);
+    EXPECT_TRUE(std::isnan(heightAt(w, 1, 1))) << "a mesh taken away stays away";
+}
+
 TEST(MeshColliders, ConvexMeshOnABodyFallsAndRests) {
     test::TestWorld w;
     w.load(R"({"objects": [
