@@ -9,7 +9,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import game, lift_machines, machines, menu, png, quarry_machines  # noqa: E402
+from content import (game, hill_machines, lift_machines, machines, menu, oldtown_machines,  # noqa: E402
+                     png, quarry_machines)
 from content.scene import write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -22,7 +23,8 @@ def main():
     output = parser.parse_args().output
     write(os.path.join(output, "scenes", "Menu.json"), menu.build())
     write(os.path.join(output, "scenes", "Game.json"), game.build())
-    for path, build in (machines.PREFABS | quarry_machines.PREFABS | lift_machines.PREFABS).items():
+    for path, build in (machines.PREFABS | quarry_machines.PREFABS | lift_machines.PREFABS |
+                        oldtown_machines.PREFABS | hill_machines.PREFABS).items():
         write(os.path.join(output, path), build())
     write(os.path.join(output, "data", "missionCars.json"), menu.mission_cars())
     pictures = os.path.join(output, "pictures")
