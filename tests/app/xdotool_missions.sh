@@ -30,7 +30,13 @@ export SDL_AUDIODRIVER=dummy
 game_pid=$!
 window=$(xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
 [ -n "$window" ] || { echo "FAIL: no game window"; exit 1; }
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+# No window manager runs: the keyboard goes to the focused window, else to the one under the
+# pointer, so both are set, and again before each mission.
+focus() {
+    xdotool mousemove --window "$window" 20 20 2>/dev/null
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+focus
 
 # Keys held down together for some seconds of wall clock.
 hold() {
@@ -48,6 +54,7 @@ tap() {
 
 # Start a mission from its briefing: close an advertisement if one shows, read the slides.
 briefing() {
+    focus
     tap BackSpace
     tap Return; tap Return; tap Return
     sleep 1
@@ -72,6 +79,7 @@ drive_lorry() {  # seconds to the bend, seconds of the turn, seconds on to the g
 
 # The window shows before the menu has loaded: wait for it generously.
 sleep 20
+focus
 # Menu: Play, the first location, its first mission.
 tap Return; tap 1; tap 1
 sleep 25
