@@ -180,6 +180,11 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
             if (std::optional<int> code = tape->endFrame(world))
                 return end(*code);
         }
+        const bool lastFrame = cl.frames >= 0 && i + 1 == cl.frames;
+        // A scene loaded at the end of this frame has not placed its cameras or shown its
+        // screens yet: the screen keeps the frame before until the scene's first frame has run.
+        if (world.sceneJustLoaded() && !lastFrame)
+            continue;
         sceneRenderer.build(world, toVec2(size), frame);
         renderer->render(frame, size);
         if (auto* capture = world.service<gw::ScreenCapture>())

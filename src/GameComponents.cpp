@@ -5,6 +5,7 @@
 #include "cameras/CameraComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "ground/GroundComponents.h"
+#include "guidance/GuidanceComponents.h"
 #include "missions/MissionComponents.h"
 #include "missions/tasks/TaskComponents.h"
 #include "missions/zones/ZoneComponents.h"
@@ -28,4 +29,5 @@ void registerGameComponents() {
     registerTaskComponents();
     registerZoneComponents();
     registerToolComponents();
+    registerGuidanceComponents();
 }

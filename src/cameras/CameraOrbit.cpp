@@ -6,11 +6,13 @@
 #include <cmath>
 
 #include "framework/registry/MainController.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/MathCodecs.h"
 #include "platform/core/World.h"
 #include "platform/input/InputAxes.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicles/PlayerController.h"
 
@@ -19,9 +21,11 @@ namespace {
 // The drag factor is per frame, whatever the frame time.
 constexpr float dragStep = 0.02f;
 constexpr float idleAxis = 0.1f;
-constexpr float savedViewDelay = 1.0f;  // s after Init
-constexpr float returnArmDelay = 5.0f;  // s of idle touch axes
-constexpr float pinchFactor = 0.5f;     // m per pixel of span change
+constexpr float savedViewDelay = 1.0f;   // s after Init
+constexpr float returnArmDelay = 5.0f;   // s of idle touch axes
+constexpr float pinchFactor = 0.5f;      // m per pixel of span change
+constexpr float wheelZoomStep = 2.0f;    // m per mouse-wheel notch
+constexpr float groundClearance = 0.5f;  // m the camera keeps from the ground it would pass
 
 // Bad limits (min above max) give min rather than undefined behaviour.
 float clampTo(float value, float min, float max) {
@@ -173,6 +177,9 @@ void CameraOrbit::onLateFrame() {
         }
     }
 
+    // Beside the pinch, a mouse has its wheel: a notch away from the user moves in.
+    if (pointer && pointer->wheelDelta() != 0.0f)
+        distance -= pointer->wheelDelta() * wheelZoomStep;
     distance = clampTo(distance, minDist, maxDist);
 
     if (std::abs(horizontal) <= idleAxis && std::abs(vertical) <= idleAxis) {
@@ -187,8 +194,23 @@ void CameraOrbit::onLateFrame() {
     }
 
     rotation = gw::eulerToQuat({y, x, 0.0f});
-    position = rotation * glm::vec3(0.0f, 0.0f, -distance) + centre->node().position() +
-               gw::axes::up * heightKoef;
+    const glm::vec3 orbitCentre = centre->node().position() + gw::axes::up * heightKoef;
+    position =
+        clearOfGround(orbitCentre, rotation * glm::vec3(0.0f, 0.0f, -distance) + orbitCentre);
     node().setRotation(rotation);
     node().setPosition(position);
+}
+
+glm::vec3 CameraOrbit::clearOfGround(const glm::vec3& orbitCentre, const glm::vec3& wanted) {
+    const gw::LayerMask ground = gw::Layers::mask({"Ground"});
+    const glm::vec3 offset = wanted - orbitCentre;
+    const float length = glm::length(offset);
+    if (ground == 0 || length < 1e-4f)
+        return wanted;
+    const glm::vec3 direction = offset / length;
+    const auto hit = gw::PhysicsSystem::raycast(world(), orbitCentre, direction,
+                                                length + groundClearance, ground);
+    if (!hit)
+        return wanted;
+    return orbitCentre + direction * std::max(0.0f, hit->distance - groundClearance);
 }

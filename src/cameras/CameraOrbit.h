@@ -12,7 +12,8 @@
 #include "vehicles/IVehicleCamera.h"
 
 // On the main camera: circles a point above the current vehicle, turned by dragging the touch
-// area (axes "HorizontalTouch" / "VerticalTouch") and zoomed by pinching.
+// area (axes "HorizontalTouch" / "VerticalTouch") and zoomed by pinching or the mouse wheel. It
+// stops short of the ground between the vehicle and itself.
 class CameraOrbit : public gw::Component,
                     public gw::OrbitCameraView,
                     public Construction::IVehicleCamera {
@@ -67,5 +68,8 @@ protected:
 
 private:
     static float ClampAngle(float angle, float min, float max);
+    // Where the camera may stand on the way from the orbit centre to `wanted`: short of the
+    // ground (the "Ground" layer) when the ray from the centre meets it, so it never goes under.
+    glm::vec3 clearOfGround(const glm::vec3& orbitCentre, const glm::vec3& wanted);
     void pinch(const gw::PointerState& pointer);
 };

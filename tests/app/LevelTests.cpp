@@ -18,6 +18,7 @@
 #include "navigation/WayPoint.h"
 #include "platform/core/Application.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/SdlEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/Text.h"
@@ -64,6 +65,13 @@ protected:
         input->pointer().touchDown(1, at);
         frame();
         input->pointer().touchUp(1, at);
+        frame();
+    }
+    // A key down for a frame, then up, as a player taps it.
+    void press(SDL_Scancode key) {
+        input->handleEvent(gw::test::keyEvent(true, key));
+        frame();
+        input->handleEvent(gw::test::keyEvent(false, key));
         frame();
     }
     // Taps the on-screen button of that name, which must be showing.
@@ -130,6 +138,30 @@ protected:
     gw::InputSystem* input = nullptr;
     bool developmentBuild = false;
 };
+
+TEST_F(Level, TheMenusAnswerKeysFromPlayToAnOpenMissionsBriefing) {
+    w->settings().setInt("UNLOCKED_LEVEL", 1);
+    startTheGame();
+    const auto shown = [&](const char* screenObject) {
+        const gw::SceneObject* panel = w->findObject(screenObject);
+        return panel && panel->activeInHierarchy();
+    };
+    press(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(shown("ChaptersScreenPanel")) << "Enter plays";
+    press(SDL_SCANCODE_BACKSPACE);
+    EXPECT_TRUE(shown("StartScreenPanel")) << "Backspace goes back";
+    press(SDL_SCANCODE_RETURN);
+    press(SDL_SCANCODE_1);
+    EXPECT_TRUE(shown("Missions0Panel")) << "1: the first location";
+    press(SDL_SCANCODE_3);
+    frames(3);
+    EXPECT_EQ(w->activeScene().name(), "Menu") << "3: the third mission is still locked";
+    press(SDL_SCANCODE_2);
+    frames(3);
+    ASSERT_EQ(w->activeScene().name(), "Game") << "2: the second mission, open";
+    EXPECT_EQ(runningMission(), registered<MissionController>()->missions[1].get());
+    EXPECT_TRUE(showing<ScreenMissionText>());
+}
 
 TEST_F(Level, FromTheMenuThroughTwoDrivesToTheNextMissionsShow) {
     w->settings().setInt("UNLOCKED_LEVEL", 2);

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "cameras/CameraLevel.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Math.h"
 #include "platform/input/InputAxes.h"
 #include "platform/input/PointerState.h"
+#include "platform/physics/BoxCollider.h"
 #include "support/TestWorld.h"
 #include "support/Tolerance.h"
 
@@ -216,6 +218,39 @@ TEST_F(OrbitTest, PlacesTheCameraOnTheOrbitLookingAtItsCentre) {
     step();
     EXPECT_TRUE(near(camera.node().position(), {11 - 8.660254f, 7, 1}, 1e-4f))
         << "moves with the target";
+}
+
+TEST_F(OrbitTest, TheGroundBetweenTheCentreAndTheCameraStopsItShortOfTheGround) {
+    // A bank of ground behind the target, its top 1.5 m up, from 5 m to 30 m behind.
+    gw::SceneObject& bank = w.spawn("Bank");
+    bank.setLayer(gw::Layers::nameToLayer("Ground"));
+    bank.node().setPosition({0, 0, -17.5f});
+    bank.addComponent<gw::BoxCollider>().setSize({40, 3, 25});
+    w.frame(0.02f);
+    orbit.y = -5;  // looking a little up: the orbit passes 2 m below the centre behind it
+    step();
+    const glm::vec3 at = camera.node().position();
+    EXPECT_GT(at.y, 1.5f) << "above the bank's top, not inside it";
+    EXPECT_LT(glm::distance(at, glm::vec3(0, 2, 0)), 7.0f) << "pulled in along the orbit ray";
+    EXPECT_TRUE(
+        near(camera.node().forward(), gw::eulerToQuat({-5, 0, 0}) * gw::axes::forward, 1e-4f))
+        << "still facing the centre";
+    EXPECT_FLOAT_EQ(orbit.distance, 20) << "the orbit's own distance stays for open ground";
+
+    bank.setActive(false);
+    step();
+    EXPECT_NEAR(glm::distance(camera.node().position(), glm::vec3(0, 2, 0)), 20.0f, 1e-3f);
+}
+
+TEST_F(OrbitTest, TheMouseWheelZoomsTwoMetresANotch) {
+    // notches (positive away from the user), distance after
+    const struct { float notches, want; } cases[] = {{1, 18}, {-3, 26}, {-40, 50}};
+    for (const auto& c : cases) {
+        orbit.distance = 20;
+        pointer.mouseWheel(c.notches);
+        step();
+        EXPECT_FLOAT_EQ(orbit.distance, c.want) << c.notches << " notches, pointer not held";
+    }
 }
 
 TEST_F(OrbitTest, WithoutTargetNothingMovesEvenWhileEnabled) {

@@ -1,6 +1,6 @@
 """The "Game" scene: one level holding every mission."""
 
-from . import devtools, hud, roads, services, world
+from . import arrow, devtools, hud, roads, services, world
 from .plan import LOCATION_MODULES, LOCATIONS, MISSIONS
 from .scene import comp, obj, prefab
 from .shapes import box, cylinder
@@ -24,18 +24,6 @@ def finish_marker():
     ])
 
 
-def arrow():
-    # Rides in front of the camera; the arrow turns itself towards the next check point.
-    return obj("Arrow", id="arrow", active=False, position=(0, 1.15, 7), components=[
-        comp("NavigationArrow")], children=[
-        box("Shaft", (0.18, 0.12, 1.0), [1, 0.75, 0.05, 1], position=(0, 0, -0.2), shadows=False),
-        box("HeadL", (0.12, 0.12, 0.6), [1, 0.75, 0.05, 1], position=(-0.17, 0, 0.35),
-            rotation=(0, 35, 0), shadows=False),
-        box("HeadR", (0.12, 0.12, 0.6), [1, 0.75, 0.05, 1], position=(0.17, 0, 0.35),
-            rotation=(0, -35, 0), shadows=False),
-    ])
-
-
 def main_camera():
     return obj("MainCamera", id="mainCamera", tag="MainCamera", position=(-175, 8, -350), components=[
         comp("Camera", fieldOfView=55, nearClipPlane=0.3, farClipPlane=1500, clearFlags="Skybox",
@@ -46,7 +34,7 @@ def main_camera():
         comp("CameraManager", orbitDistance=16),
         comp("CameraButton"),
         comp("CameraController"),
-    ], children=[arrow()])
+    ], children=[arrow.build()])
 
 
 def sun():
@@ -132,5 +120,6 @@ def build():
             effects,
             mission_root,
             obj("Screens", children=screens),
+            hud.build_hud(),
         ] + services.game_objects() + devtools.game_objects(),
     }

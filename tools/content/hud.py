@@ -26,6 +26,12 @@ def behaviour_button(name, text, behaviour, anchor, position, key=None, size=(15
     return b
 
 
+def camera_pad(name):
+    """Behind every control: dragging the view turns the orbit camera."""
+    return obj(name + "CameraPad", components=[ui.stretch(), comp("Image", color=[1, 1, 1, 0]),
+                                               comp("TouchArea")])
+
+
 def top_bar(prefix):
     return [
         behaviour_button(prefix + "Pause", "II", "PauseButton", "top-right", (-20, 20), "Pause",
@@ -61,7 +67,7 @@ def drive_screen(kind, mode, name, tracked):
         controls = [ui.stick(name + "Steer", "Horizontal", "", "bottom-left", (40, -40), size=(260, 160)),
                     ui.stick(name + "Pedal", "", "Vertical", "bottom-right", (-40, -40), size=(160, 260))]
         hint = "Left: steer (A/D)   Right: gas and brake (W/S)   Space: handbrake"
-    children = controls + top_bar(name) + gear_selector(name, tracked) + [
+    children = [camera_pad(name)] + controls + top_bar(name) + gear_selector(name, tracked) + [
         mode_button(name, "Work mode"),
         ui.label(name + "Hint", hint, "top-left", (20, 48), (760, 40), font=20, align="TopLeft"),
     ]
@@ -74,7 +80,8 @@ def legend(name, text):
 
 
 def work_screen(kind, name, controls=(), keys="M: drive mode"):
-    children = list(controls) + top_bar(name) + [mode_button(name, "Drive mode"), legend(name, keys)]
+    children = [camera_pad(name)] + list(controls) + top_bar(name) + [
+        mode_button(name, "Drive mode"), legend(name, keys)]
     return screen("ScreenControl", name, name[0].lower() + name[1:], children,
                   extra={"type": kind, "ScreenMode": "WORKMODE"})
 
@@ -194,3 +201,30 @@ def build_screens():
         drive_screen("FrontLoader", "DRIVEMODE", "LoaderDrive", tracked=False),
     ] + work_screens()
     return controls + [briefing, pause, victory, lose, loading, look_at]
+
+
+def build_hud():
+    """The driving HUD over the control screens: the task line, the distance to the arrow's
+    target, the speed, and the notice that a task is done."""
+    dim = [0.75, 0.77, 0.8, 1]
+    card = ui.panel("TaskCard", "top-left", (20, 96), (620, 96), color=[0.1, 0.11, 0.13, 0.72],
+                    raycast=False, children=[
+        ui.label("TaskLine", "", "top-left", (16, 8), (590, 42), font=30, bold=True,
+                 align="TopLeft", id="hudTaskLine"),
+        ui.label("TargetCaption", "Target", "top-left", (16, 56), (80, 30), font=20, color=dim,
+                 align="TopLeft"),
+        ui.label("Distance", "", "top-left", (96, 52), (180, 34), font=26, bold=True,
+                 color=ui.ACCENT, align="TopLeft", id="hudDistance"),
+        ui.label("SpeedCaption", "Speed", "top-left", (300, 56), (80, 30), font=20, color=dim,
+                 align="TopLeft"),
+        ui.label("Speed", "", "top-left", (376, 52), (200, 34), font=26, bold=True,
+                 align="TopLeft", id="hudSpeed"),
+    ])
+    notice = ui.panel("Notice", "top", (0, 210), (760, 70), color=ui.GOOD, id="hudNotice",
+                      active=False, raycast=False, children=[
+        ui.label("NoticeText", "", stretch_margin=8, font=30, color=ui.INK, bold=True,
+                 id="hudNoticeText")])
+    return obj("Hud", components=[comp(
+        "GuidanceHud", panel="hudPanel", taskLine="hudTaskLine", distanceText="hudDistance",
+        speedText="hudSpeed", notice="hudNotice", noticeText="hudNoticeText")], children=[
+        ui.canvas("HudPanel", id="hudPanel", active=False, children=[card, notice])])

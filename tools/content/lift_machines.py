@@ -150,7 +150,7 @@ def auto_crane_with_hook():
          box("Deck", (2.5, 0.2, 6.0), YELLOW, position=(0, 1.45, -1.9)),
          box("BoomRest", (0.5, 1.1, 0.4), DARK, position=(0, 2.0, 3.4)), cab, tower]
         + mounts + crane_rope(tip)
-        + markers(cockpit=(0.5, 2.6, 4.8), wheel_view=(-1.9, 1.1, 5.6), target=(0, 3.0, 0)),
+        + markers(cockpit=(0.5, 2.6, 5.6), wheel_view=(-1.9, 1.1, 5.6), target=(0, 3.0, 0)),
         controllers=[comp("VehicleController", movingParts=sliding), controller,
                      comp("TrosController", hook="hook", tross="ropeAnchor",
                           trossRenderer="ropeLine")])
@@ -222,7 +222,7 @@ def crane_tower():
         engine_sound(),
     ], children=[box("Base", (4, 1, 4), [0.6, 0.6, 0.58, 1], position=(0, 0.5, 0)), mast, tower,
                  hook,
-                 obj("Cockpit", position=(1.5, MAST + 0.2, 1.5), components=[comp("CockpitCamera")]),
+                 obj("Cockpit", position=(1.5, MAST + 0.2, 2.05), components=[comp("CockpitCamera")]),
                  obj("WheelView", position=(-6, 3, -6), rotation=(-20, 45, 0),
                      components=[comp("WheelCamera")])])}
 
@@ -271,7 +271,7 @@ def welding_machine():
          box("Bed", (2.4, 0.2, 4.0), [0.5, 0.5, 0.52, 1], position=(0, 1.25, -1.6)), generator,
          box("CableReel", (0.9, 0.9, 0.5), DARK, position=(-0.4, 1.8, -3.2)),
          box("JibPost", (0.3, 1.4, 0.3), YELLOW, position=(0, 2.0, -2.4)), jib, hanger]
-        + markers(cockpit=(0.5, 2.7, 2.5), wheel_view=(-1.8, 1.0, 3.4), target=(0, 2.0, 1.0)),
+        + markers(cockpit=(0.5, 2.7, 3.3), wheel_view=(-1.8, 1.0, 3.4), target=(0, 2.0, 1.0)),
         controllers=[comp("VehicleController", movingParts=[lowering]),
                      # The cable is drawn from the jib's end down to the head.
                      comp("TrosController", hook="welder", tross="jibEnd",

@@ -114,7 +114,7 @@ def lorry():
         comp("VehicleDriver"),
         engine_sound(),
     ], children=lorry_cab() + [body] +
-        markers(cockpit=(0.45, 2.75, 2.9), wheel_view=(-1.6, 0.9, 3.8), target=(0, 2.0, 0)))}
+        markers(cockpit=(0.45, 2.75, 3.85), wheel_view=(-1.6, 0.9, 3.8), target=(0, 2.0, 0)))}
 
 
 def track_unit(name, x):
@@ -263,7 +263,7 @@ def excavator():
     return tracked_machine("Excavator", "Excavator", 25000, (3.2, 1.8, 4.8), 30000, 9, 6, 20000,
                            1.25, 1.6, [box("Turntable", (1.6, 0.3, 1.6), DARK,
                                            position=(0, 1.05, 0)), tower] +
-                           markers(cockpit=(-0.85, 3.4, 0.9), wheel_view=(-2.2, 1.0, 2.8),
+                           markers(cockpit=(-0.85, 3.4, 1.6), wheel_view=(-2.2, 1.0, 2.8),
                                    target=(0, 2.5, 0)),
                            controllers=[
                                comp("VehicleController", pistons=pistons),

@@ -8,13 +8,22 @@ from .scene import action, comp, obj
 LOCK = "pictures/padlock.png"
 
 
-def level_button(mission):
+def choice_key(place):
+    """Keys 1-9 pick the buttons of a menu screen in their order."""
+    return [comp("KeyShortcut", inputButton="Choice%d" % (place + 1))] if place < 9 else []
+
+
+def key_hint(text):
+    return ui.label("Keys", text, "bottom", (0, -40), (760, 40), font=22, color=[0.75, 0.77, 0.8, 1])
+
+
+def level_button(mission, place):
     index, name, _, _, picture = mission
     return ui.button(
         "Level%d" % (index + 1), None,
         [action("menu", "MenuManager", "LoadGame", index + 1)],
         anchor="top-left", size=(230, 200), color=[0.96, 0.96, 0.93, 1], id="level%d" % index,
-        children=[
+        extra=choice_key(place), children=[
             ui.label("Number", str(index + 1), anchor="top-left", position=(12, 6),
                      size=(60, 44), font=34, color=ui.INK, align="TopLeft", bold=True),
             ui.label("Title", name, anchor="bottom", position=(0, -8), size=(214, 56),
@@ -34,7 +43,7 @@ def location_button(index, location):
         "Location%d" % index, None,
         [action("gui", "GUIController", "showScreen", "missions%d" % index)],
         anchor="top-left", size=(270, 300), color=[1, 1, 1, 1], id="location%d" % index,
-        children=[
+        extra=choice_key(index), children=[
             obj("ImageMask", components=[ui.stretch(8)], children=[
                 obj("ImageBG", components=[ui.stretch(), comp("Image", color=colour,
                                                               raycastTarget=False)]),
@@ -63,7 +72,7 @@ def header(title):
 def back_button(target):
     return ui.button("Back", "Back", [action("gui", "GUIController", "showScreen", target)],
                      anchor="bottom-left", position=(30, -30), size=(200, 70),
-                     color=[0.85, 0.85, 0.85, 1])
+                     color=[0.85, 0.85, 0.85, 1], extra=[comp("KeyShortcut", inputButton="Back")])
 
 
 def grid(name, children, columns, cell):
@@ -83,16 +92,21 @@ def build():
         ui.label("Subtitle", "dig, haul, lift, build", "center", (0, -60), (900, 50), font=32,
                  color=ui.INK),
         ui.button("Play", "PLAY", [action("gui", "GUIController", "showScreen", "chapters")],
-                  anchor="center", position=(0, 120), size=(320, 96), font=44),
+                  anchor="center", position=(0, 120), size=(320, 96), font=44,
+                  extra=[comp("KeyShortcut", inputButton="Confirm")]),
     ] + services.start_screen_buttons(), active=True)
     chapters = screen("ScreenChapters", "ChaptersScreen", "chapters", header("Choose a location") + [
         grid("Locations", [location_button(i, l) for i, l in enumerate(LOCATIONS)], 4, (270, 300)),
         back_button("start"),
+        key_hint("Keys: 1-%d choose a location   Backspace: back" % len(LOCATIONS)),
     ])
     location_screens = [
         screen("Screen", "Missions%d" % i, "missions%d" % i, header(l[0]) + [
-            grid("Levels", [level_button(m) for m in missions_of(i)], 4, (230, 200)),
+            grid("Levels", [level_button(m, place) for place, m in enumerate(missions_of(i))], 4,
+                 (230, 200)),
             back_button("chapters"),
+            key_hint("Keys: 1-%d choose a mission, in order   Backspace: back" %
+                     min(9, len(missions_of(i)))),
         ]) for i, l in enumerate(LOCATIONS)]
     loading = screen("ScreenLoading", "LoadingScreen", "loading", [
         ui.panel("Backdrop", "center", (0, 0), (4000, 4000), color=[0.08, 0.08, 0.09, 1]),

@@ -86,7 +86,7 @@ def excavator_quarry():
     return tracked_machine("ExcavatorQuarry", "ExcavatorQuarry", 32000, (3.4, 1.8, 5.0), 36000, 8,
                            5, 24000, 1.35, 1.7, [box("Turntable", (1.8, 0.3, 1.8), DARK,
                                                      position=(0, 1.05, 0)), tower] +
-                           markers(cockpit=(-1.0, 3.5, 0.9), wheel_view=(-2.3, 1.0, 3.0),
+                           markers(cockpit=(-1.0, 3.5, 1.55), wheel_view=(-2.3, 1.0, 3.0),
                                    target=(0, 2.8, 0)),
                            controllers=[
                                # The stick slides 8 m; the bucket turns 50 degrees either way
@@ -160,7 +160,7 @@ def truck_big():
                            truck_big_frame() +
                            [body, door, obj("AnchorOnCar", id="anchorOnCar", position=(0, 1.5, 0.4)),
                             tip_cylinder()]
-                           + markers(cockpit=(0.6, 3.0, 3.8), wheel_view=(-1.9, 1.1, 4.6),
+                           + markers(cockpit=(0.6, 3.0, 4.75), wheel_view=(-1.9, 1.1, 4.6),
                                      target=(0, 2.4, 0)),
                            controllers=[tipping("tailgate", 45, 90)])
 
@@ -231,7 +231,7 @@ def front_loader():
                                ("RearRight", 1.1, -2.0, 0.75, 0.55, False)],
                            [box("Frame", (1.6, 0.6, 5.4), DARK, position=(0, 1.3, -0.4)),
                             box("Engine", (2.0, 1.4, 1.8), YELLOW, position=(0, 1.9, -2.3)), cab,
-                            arm] + markers(cockpit=(0, 3.5, -0.5), wheel_view=(-1.8, 1.0, 2.0),
+                            arm] + markers(cockpit=(0, 3.5, 0.45), wheel_view=(-1.8, 1.0, 2.0),
                                            target=(0, 2.4, 0)),
                            controllers=[comp("FrontalLoaderControl", arm="arm", scoop="scoop",
                                              armAxisName="Lever1", scoopAxisName="Lever2")])

@@ -15,11 +15,12 @@ def ads_manager():
         comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1,
              sortOrder=AD_CANVAS_SORT)], children=[
         ui.panel("Backdrop", "center", (0, 0), (4000, 4000), color=[0.05, 0.06, 0.08, 0.94]),
-        ui.label("Caption", "Test advertisement", "center", (0, -90), (900, 60), font=30,
+        ui.label("Caption", "Test advertisement (X or Backspace closes it)", "center", (0, -90),
+                 (900, 60), font=30,
                  color=[0.7, 0.72, 0.75, 1]),
         ui.label("FakeMessageText", "", "center", (0, 0), (900, 110), font=72, bold=True),
         ui.button("CloseButton", "X", [], anchor="top-right", position=(-24, 24),
-                  size=(96, 96), font=48),
+                  size=(96, 96), font=48, extra=[comp("KeyShortcut", inputButton="Back")]),
     ])
     return obj("AdsManager", components=[comp(
         "VTAdsManager", isDebugAds=False, isNeedBanner=False,

@@ -1,10 +1,18 @@
 """Task objects more than one location's missions build."""
 
+import re
+
 from . import roads
 from .scene import comp, obj
 
 
-def reach(name, start, finish, car):
+def words(name):
+    """A key point's name in words: PitEntrance -> pit entrance."""
+    return re.sub(r"(?<=[a-z])(?=[A-Z])", " ", name).lower()
+
+
+def reach(name, start, finish, car, caption=None):
     return obj(name, components=[comp(
         "TaskReach", repeatAmount=1, car=car, pointStart=roads.key_id(start),
-        pointFinish=roads.key_id(finish), finishPrefub="finish")])
+        pointFinish=roads.key_id(finish), finishPrefub="finish"),
+        comp("TaskCaption", text=caption or "Drive to the " + words(finish))])

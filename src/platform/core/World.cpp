@@ -369,6 +369,7 @@ void World::frame(float realDeltaSeconds) {
     const float dt = real * time_.timeScale;
     time_.unscaledDeltaTime = real;
     time_.unscaledTime += real;
+    sceneJustLoaded_ = false;
 
     runPendingStarts();
     physicsAccumulator_ += dt;
@@ -481,8 +482,11 @@ void World::processSceneLoad() {
         return;
     const std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    if (LoadResult r = loadSceneNow(name); !r)
+    if (LoadResult r = loadSceneNow(name); !r) {
         logError(r.error);
+    } else {
+        sceneJustLoaded_ = true;
+    }
 }
 
 LoadResult World::loadSceneNow(std::string_view name) {

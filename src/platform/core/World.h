@@ -74,6 +74,10 @@ public:
     // Loads scene JSON text as the new active scene (tests, tools).
     LoadResult loadSceneFromText(std::string_view text, std::string_view sourceName);
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    // Whether the frame just run ended by loading a scene (until the next frame starts): its
+    // objects have not had their first frame, so a picture of them (cameras, screens) would
+    // not show what the scene will.
+    bool sceneJustLoaded() const { return sceneJustLoaded_; }
 
     // --- searches of the loaded scenes: active objects only, hierarchy order
     template <typename T>
@@ -188,6 +192,7 @@ private:
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::string pendingScene_;
+    bool sceneJustLoaded_ = false;
     std::vector<std::function<void(const Scene&)>> sceneLoadedHooks_;
 };
 

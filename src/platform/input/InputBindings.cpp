@@ -94,6 +94,17 @@ InputBindings InputBindings::defaults() {
         Button{
             "Confirm", {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}, {SDL_CONTROLLER_BUTTON_GUIDE}},
         Button{"Screenshot", {SDL_SCANCODE_F12}, {}},
+        // The menus' keys: back, and 1-9 for their buttons in order.
+        Button{"Back", {SDL_SCANCODE_BACKSPACE}, {}},
+        Button{"Choice1", {SDL_SCANCODE_1, SDL_SCANCODE_KP_1}, {}},
+        Button{"Choice2", {SDL_SCANCODE_2, SDL_SCANCODE_KP_2}, {}},
+        Button{"Choice3", {SDL_SCANCODE_3, SDL_SCANCODE_KP_3}, {}},
+        Button{"Choice4", {SDL_SCANCODE_4, SDL_SCANCODE_KP_4}, {}},
+        Button{"Choice5", {SDL_SCANCODE_5, SDL_SCANCODE_KP_5}, {}},
+        Button{"Choice6", {SDL_SCANCODE_6, SDL_SCANCODE_KP_6}, {}},
+        Button{"Choice7", {SDL_SCANCODE_7, SDL_SCANCODE_KP_7}, {}},
+        Button{"Choice8", {SDL_SCANCODE_8, SDL_SCANCODE_KP_8}, {}},
+        Button{"Choice9", {SDL_SCANCODE_9, SDL_SCANCODE_KP_9}, {}},
     };
     return bindings;
 }

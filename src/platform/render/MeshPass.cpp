@@ -161,12 +161,13 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     };
     std::vector<Pending> opaque;
     std::vector<Pending> transparent;
+    std::vector<Pending> overlay;
     std::vector<Pending> casters;
     const ViewFrustum view(uniforms.viewProjection);
     const ViewFrustum sunView(uniforms.shadowFrustum.viewProjection());
     const auto add = [&](const GpuMesh& mesh, const GpuTexture& texture, const glm::mat4& world,
                          const Material& material, const GpuMesh::InstanceData& data,
-                         bool castShadows) {
+                         bool castShadows, bool onTop) {
         const glm::mat3 axes(world);
         const float scale =
             std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
@@ -176,8 +177,8 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         const Pending p{&mesh, &texture, material.useVertexColors,
                         glm::distance(uniforms.cameraPosition, centre), data};
         if (view.intersectsSphere(centre, radius))
-            (seeThrough ? transparent : opaque).push_back(p);
-        if (uniforms.shadows && castShadows && !seeThrough &&
+            (onTop ? overlay : seeThrough ? transparent : opaque).push_back(p);
+        if (uniforms.shadows && castShadows && !seeThrough && !onTop &&
             sunView.intersectsSphere(centre, radius)) {
             casters.push_back(p);
         }
@@ -186,7 +187,7 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         if (!drawable(item.mesh))
             continue;
         add(meshes.get(*item.mesh), textures.get(item.material.texture.get()), item.world,
-            item.material, instanceData(item.world, item.material), item.castShadows);
+            item.material, instanceData(item.world, item.material), item.castShadows, item.overlay);
     }
     for (const InstancedDrawItem& item : frame.instancedDraws) {
         if (!drawable(item.mesh))
@@ -196,7 +197,7 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         GpuMesh::InstanceData data = instanceData(glm::mat4(1.0f), item.material);
         for (const glm::mat4& world : item.worlds) {
             std::memcpy(data.world, glm::value_ptr(world), sizeof(data.world));
-            add(mesh, texture, world, item.material, data, item.castShadows);
+            add(mesh, texture, world, item.material, data, item.castShadows, false);
         }
     }
 
@@ -230,6 +231,8 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Pending& a, const Pending& b) { return a.distance > b.distance; });
     toBatches(transparent, transparent_);
+    std::sort(overlay.begin(), overlay.end(), byKeyThenNearest);
+    toBatches(overlay, overlay_);
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
@@ -274,6 +277,15 @@ void MeshPass::drawTransparent(const FrameUniforms& uniforms, const ShadowMap& s
     drawLit(transparent_, uniforms, shadowMap);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void MeshPass::drawOverlay(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const {
+    if (overlay_.empty())
+        return;
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    drawLit(overlay_, uniforms, shadowMap);
 }
 
 void MeshPass::drawLit(const std::vector<Batch>& batches, const FrameUniforms& uniforms,

@@ -38,6 +38,8 @@ public:
     void drawOpaque(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const;
     // See-through surfaces, far to near, after everything opaque.
     void drawTransparent(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const;
+    // Overlay draws, last, over everything drawn so far (the depth buffer is cleared first).
+    void drawOverlay(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const;
 
 private:
     struct Batch {
@@ -58,6 +60,7 @@ private:
     std::vector<GpuMesh::InstanceData> instances_;
     std::vector<Batch> opaque_;
     std::vector<Batch> transparent_;
+    std::vector<Batch> overlay_;
     std::vector<Batch> shadowCasters_;
 };
 

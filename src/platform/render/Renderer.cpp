@@ -122,6 +122,7 @@ void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size) {
     p.lines->draw(frame.lines, lit);
     p.mesh->drawTransparent(lit, p.shadowMap);
     p.particles->draw(frame.particles, lit);
+    p.mesh->drawOverlay(lit, p.shadowMap);
 
     if (multisampled) {
         p.scene.resolveTo(p.output.framebuffer());

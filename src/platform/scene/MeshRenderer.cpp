@@ -10,6 +10,7 @@ namespace gw {
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
     t.field("material", &MeshRenderer::material);
     t.field("castShadows", &MeshRenderer::castShadows);
+    t.field("overlay", &MeshRenderer::overlay);
 }
 
 bool MeshRenderer::drawItem(DrawItem& item) const {
@@ -21,6 +22,7 @@ bool MeshRenderer::drawItem(DrawItem& item) const {
     item.world = node().localToWorld();
     item.material = material;
     item.castShadows = castShadows;
+    item.overlay = overlay;
     return true;
 }
 

@@ -17,6 +17,7 @@ public:
 
     Material material;  // game code may change it every frame (scrolling tracks)
     bool castShadows = true;
+    bool overlay = false;  // drawn over the scene: see DrawItem::overlay
 
     // This frame's draw; false when there is nothing to draw (no filter or an empty mesh).
     bool drawItem(DrawItem& item) const;

@@ -59,6 +59,9 @@ struct DrawItem {
     glm::mat4 world{1.0f};  // mesh space to world (m)
     Material material;
     bool castShadows = true;
+    // Drawn after the rest of the scene, so nearer scene surfaces never hide it (guides such
+    // as the target arrow); it still hides itself where it overlaps. Casts no shadow.
+    bool overlay = false;
 };
 
 // One mesh at many places with one material, such as the trees of a terrain.

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
@@ -229,6 +230,8 @@ SceneObject& LocalAdsProvider::makePanel(const std::string& message) {
     cross.fontSize = 48.0f;
     auto& button = close.addComponent<Button>();
     button.onClick.actions.push_back({&root, "LocalAdPanel", "Close", {}});
+    // Keys close it too, so a player at the keyboard is never stuck behind an ad.
+    close.addComponent<KeyShortcut>().inputButton = "Back";
     return root;
 }
 

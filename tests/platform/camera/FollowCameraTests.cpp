@@ -81,6 +81,33 @@ TEST_F(FollowCameraTest, TrailsATargetDrivingAndTurning) {
     EXPECT_NEAR(glm::length(flat), follow.distance, 1e-3f) << "distance held while turning";
 }
 
+TEST_F(FollowCameraTest, KeepsABendingVehicleFramedWithoutSwingingPastIt) {
+    // frames per second: a bend of 90 degrees at 45 degrees a second and 15 m/s, then straight
+    for (const float fps : {60.0f, 20.0f, 8.0f, 4.0f}) {
+        car.node().setPosition({0, 0, 0});
+        car.node().setEulerAngles({0, 0, 0});
+        follow.Init();
+        const float dt = 1.0f / fps;
+        float worstLag = 0.0f;
+        float worstOvershoot = 0.0f;
+        for (int i = 0; i < static_cast<int>(7.0f * fps); ++i) {
+            const float t = static_cast<float>(i) * dt;
+            if (t >= 1.0f && t < 3.0f)
+                car.node().setEulerAngles({0, car.node().eulerAngles().y + 45.0f * dt, 0});
+            car.node().translate({0, 0, 15.0f * dt});
+            w.frame(dt);
+            // Positive: the camera lags the turn to the right; negative: it has swung past.
+            glm::vec3 seen = car.node().position() - camera.node().position();
+            const float cameraHeading = glm::degrees(std::atan2(seen.x, seen.z));
+            const float lag = std::remainder(car.node().eulerAngles().y - cameraHeading, 360.0f);
+            worstLag = std::max(worstLag, lag);
+            worstOvershoot = std::max(worstOvershoot, -lag);
+        }
+        EXPECT_LT(worstLag, 30.0f) << fps << " fps: the vehicle stays in front of the camera";
+        EXPECT_LT(worstOvershoot, 1.0f) << fps << " fps: the camera never turns past it";
+    }
+}
+
 TEST_F(FollowCameraTest, HeightEasesTowardsTheTargetsHeight) {
     follow.Init();
     car.node().translate({0, 10, 0}, gw::Space::World);

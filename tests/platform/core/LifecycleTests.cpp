@@ -236,4 +236,16 @@ TEST_F(Lifecycle, TimeScaleZeroRunsNoPhysicsStep) {
     EXPECT_EQ(w->time().physicsStepCount, 50u);
 }
 
+TEST_F(Lifecycle, SlowFramesKeepTimeWithTheClockDownToFourFramesASecond) {
+    // real seconds of one frame, game seconds it advances
+    const struct {
+        float real, game;
+    } cases[] = {{0.05f, 0.05f}, {0.2f, 0.2f}, {0.25f, 0.25f}, {2.0f, 0.25f}};
+    for (const auto& c : cases) {
+        TestWorld w;
+        w.frame(c.real);
+        EXPECT_FLOAT_EQ(static_cast<float>(w->time().time), c.game) << c.real << " s frame";
+    }
+}
+
 }  // namespace

@@ -181,4 +181,19 @@ TEST_F(SceneLoading, SceneNamesIgnoreLetterCase) {
     EXPECT_EQ(w->activeScene().name(), "Tiny");
 }
 
+TEST_F(SceneLoading, AFrameThatEndsInASceneLoadSaysSoUntilTheNextFrame) {
+    w->catalog().addScene("Game", GW_TEST_FIXTURES "/core/tiny.scene.json");
+    w.frame();
+    EXPECT_FALSE(w->sceneJustLoaded());
+    w->loadScene("Game");
+    w.frame();
+    EXPECT_TRUE(w->sceneJustLoaded()) << "its objects have not had their first frame";
+    w.frame();
+    EXPECT_FALSE(w->sceneJustLoaded());
+    gw::LogCapture log;
+    w->loadScene("Elsewhere");
+    w.frame();
+    EXPECT_FALSE(w->sceneJustLoaded()) << "a load that fails keeps the scene that ran";
+}
+
 }  // namespace

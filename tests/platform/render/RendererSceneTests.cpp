@@ -159,5 +159,22 @@ TEST_F(SceneTest, LinesAndParticlesShowTheirColours) {
     EXPECT_LT(rim.z - rim.x, particle.z - particle.x);
 }
 
+TEST_F(SceneTest, AnOverlayShowsOverTheNearerWallThatHidesAnOrdinaryBox) {
+    // overlay, the box shows at its centre
+    for (const bool overlay : {false, true}) {
+        RenderFrame frame = fixtureFrame();
+        frame.sun.castShadows = false;
+        frame.draws[1].overlay = overlay;
+        const glm::vec3 wallAt{0.0f, 2.0f, -4.0f};
+        frame.draws.push_back(
+            {&box, placed(wallAt, {6.0f, 6.0f, 0.2f}), {{0.5f, 0.5f, 0.5f, 1.0f}}, true});
+        const Texture image = capture(frame);
+        const glm::vec3 seen = colorAt(image, toScreen(frame, {0.0f, 1.0f, -1.0f}));
+        EXPECT_EQ(seen.x > 2.5f * seen.y, overlay)
+            << (overlay ? "the overlay box shows through the wall" : "the wall hides the box")
+            << ", see " << save(image, "overlay.png");
+    }
+}
+
 }  // namespace
 }  // namespace gw

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/SdlEvents.h"
 #include "platform/services/LocalAdPanel.h"
 #include "platform/services/LocalAdsProvider.h"
 #include "platform/ui/Button.h"
@@ -104,6 +106,24 @@ TEST_F(LocalAds, AShownAdIsAPanelWhoseCloseButtonHidesIt) {
     after(0.0, *ads);
     EXPECT_THAT(journal, ElementsAre("hidden inter", "displayed reward", "reward 1 reward",
                                      "hidden reward"));
+}
+
+TEST_F(LocalAds, TheBackKeyClosesAShownAd) {
+    gw::InputSystem& input = gw::InputSystem::install(w.world(), {1280, 720});
+    gw::LocalAdsSettings settings;
+    settings.loadDelaySeconds = 0.0f;
+    auto ads = make(settings);
+    ads->loadInterstitial("inter");
+    after(0.0, *ads);
+    ads->showInterstitial("inter");
+    ASSERT_NE(ads->shownAd(), nullptr);
+    w.frame();
+    input.beginFrame();
+    input.handleEvent(gw::test::keyEvent(true, SDL_SCANCODE_BACKSPACE));
+    input.update(gw::test::TestWorld::frameSeconds);
+    w.frame();
+    after(0.0, *ads);
+    EXPECT_EQ(ads->shownAd(), nullptr);
 }
 
 TEST_F(LocalAds, ABannerIsCreatedHiddenShownAndDestroyed) {
