@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import game, machines, menu, png, quarry_machines  # noqa: E402
+from content import game, glb, machines, menu, models, png, props, quarry_machines  # noqa: E402
 from content.scene import write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -22,8 +22,10 @@ def main():
     output = parser.parse_args().output
     write(os.path.join(output, "scenes", "Menu.json"), menu.build())
     write(os.path.join(output, "scenes", "Game.json"), game.build())
-    for path, build in (machines.PREFABS | quarry_machines.PREFABS).items():
+    for path, build in (machines.PREFABS | quarry_machines.PREFABS | props.PREFABS).items():
         write(os.path.join(output, path), build())
+    for path, roots in models.made().items():
+        glb.write(os.path.join(output, path), roots)
     write(os.path.join(output, "data", "missionCars.json"), menu.mission_cars())
     pictures = os.path.join(output, "pictures")
     os.makedirs(pictures, exist_ok=True)

@@ -1,6 +1,6 @@
 """Depot & Pit: the first drives, the show over the old town, digging and tipping."""
 
-from .scene import comp, obj
+from .scene import comp, obj, prefab
 from .tasks import reach
 
 # id, prefab, parking place (x, z), yaw
@@ -39,8 +39,22 @@ def explosion(name, position):
         comp("AudioSource", clip="sounds/explosion.wav", volume=0.9, playOnAwake=True)])
 
 
+# Props round the depot and the pit: (prefab, x, z, yaw), kept clear of the roads and of the
+# machines' parking places and work spots.
+PROPS = ([("siteHut", -196, -326, 90), ("siteHut", -196, -334, 90), ("pallet", -199, -341, 15),
+          ("pallet", -199, -343.5, 80), ("pipeStack", -205, -352, 0), ("pipeStack", -211, -352, 0),
+          ("barrier", -133, -338, 90), ("barrier", -133, -342, 90),
+          ("barrier", -385, -136, 0), ("barrier", -392, -136, 0), ("barrier", -399, -136, 0)] +
+         [("cone", -178 + 3 * i, -321.5, 0) for i in range(6)] +
+         [("cone", -132, -362 + 3 * i, 0) for i in range(5)] +
+         [("fence", -412 + 3.6 * i, -195, 0) for i in range(10)] +
+         [("fence", -416, -191.2 + 3.6 * i, 90) for i in range(6)])
+
+
 def scenery():
-    return []
+    return [obj("DepotProps", children=[
+        prefab("prefabs/props/%s.json" % kind, "prop%d" % i, position=(x, 0, z), rotation=(0, yaw, 0))
+        for i, (kind, x, z, yaw) in enumerate(PROPS)])]
 
 
 def effects():

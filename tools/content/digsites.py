@@ -1,7 +1,7 @@
 """Ground the machines reshape: the pit's soil, the quarry's gravel heap and the quarry floor's
 patches to level. Each patch is a grid mesh of its own, drawn and collided with as it deforms."""
 
-from . import machines
+from . import machines, models
 from .scene import comp, obj
 from .shapes import box, material
 
@@ -89,11 +89,11 @@ def loading_lorry(name, position, yaw, bucket_marker, zone_components=()):
                    comp("BoxCollider", id=prefix + "ZoneCollider", size=[3.2, 3.0, 5.6],
                         isTrigger=True)] + list(zone_components))
     body = machines.lorry_body(machines.lorry_load(prefix + "Load") + [zone])
-    return obj(name, position=position, rotation=(0, yaw, 0), components=[
+    return models.shown_by("lorry", obj(name, position=position, rotation=(0, yaw, 0), components=[
         comp("BoxCollider", size=[2.5, 1.8, 7.6], center=[0, 1.8, 0]),
         comp("FillContainer", id=prefix + "Bed", scoop=bucket_marker, startAmount=0, content=pieces,
              zone=prefix + "ZoneCollider")],
-        children=machines.lorry_cab() + [body])
+        children=machines.lorry_cab() + [body]))
 
 
 # The quarry: (x, z) places on its floor, north of its open south-east edge.
