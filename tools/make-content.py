@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import game, glb, machines, menu, models, png, props, quarry_machines  # noqa: E402
+from content import game, glb, machines, menu, models, png, props, quarry_machines, world  # noqa: E402
 from content.scene import write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -32,6 +32,8 @@ def main():
     png.padlock(os.path.join(pictures, "padlock.png"))
     png.starburst(os.path.join(pictures, "explosion.png"))
     png.track_links(os.path.join(pictures, "track.png"))
+    os.makedirs(os.path.join(pictures, "ground"), exist_ok=True)
+    world.paint_ground(pictures)
 
 
 if __name__ == "__main__":

@@ -33,19 +33,30 @@ class Canvas:
                     self.blend(x, y, colour, hits / (samples * samples))
 
     def save(self, path):
-        raw = b"".join(
-            b"\x00" + b"".join(bytes(int(round(max(0.0, min(1.0, c)) * 255)) for c in p[:3]) +
-                               bytes([int(round(max(0.0, min(1.0, p[3])) * 255))]) for p in row)
-            for row in self.px)
+        save_rgb(path, self.w, self.h,
+                 [tuple(max(0.0, min(1.0, c)) for c in p) for row in self.px for p in row])
 
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                    chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+def save_rgb(path, width, height, pixels):
+    """Writes rows of (r, g, b) or (r, g, b, a) values 0..1, top row first, as an RGBA PNG."""
+    def byte(c):
+        return int(round(max(0.0, min(1.0, c)) * 255))
+
+    rows = []
+    for y in range(height):
+        row = bytearray(b"\x00")
+        for p in pixels[y * width:(y + 1) * width]:
+            row += bytes((byte(p[0]), byte(p[1]), byte(p[2]), byte(p[3]) if len(p) > 3 else 255))
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
 
 
 def rounded_rect(x0, y0, x1, y1, r):

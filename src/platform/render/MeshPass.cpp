@@ -50,6 +50,13 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
+uniform int uGroundLayers;
+uniform sampler2D uGroundControl;
+uniform sampler2D uGroundLayer0;
+uniform sampler2D uGroundLayer1;
+uniform sampler2D uGroundLayer2;
+uniform sampler2D uGroundLayer3;
+uniform vec4 uGroundTiles;
 uniform mat4 uLightViewProjection;
 uniform int uShadowsEnabled;
 uniform float uShadowTexel;
@@ -80,8 +87,24 @@ float sunVisibility(vec3 normal, float viewDistance) {
     return mix(lit, 1.0, smoothstep(0.85 * uShadowDistance, uShadowDistance, viewDistance));
 }
 
+// Painted ground: the control picture's red and green weigh layers 1 and 2 over layer 0; its
+// blue is a ramp with layer 3's edge at 0.5, kept sharp at any distance.
+vec3 groundColor() {
+    vec3 w = texture(uGroundControl, vUv).rgb;
+    w.b = smoothstep(0.4, 0.6, w.b);
+    w.rg *= 1.0 - w.b;
+    vec2 p = vWorldPosition.xz;
+    float base = max(1.0 - w.r - w.g - w.b, 0.0);
+    vec3 c = base * texture(uGroundLayer0, p / uGroundTiles.x).rgb +
+             w.r * texture(uGroundLayer1, p / uGroundTiles.y).rgb +
+             w.g * texture(uGroundLayer2, p / uGroundTiles.z).rgb +
+             w.b * texture(uGroundLayer3, p / uGroundTiles.w).rgb;
+    return toLinear(c / max(base + w.r + w.g + w.b, 0.001));
+}
+
 void main() {
-    vec4 albedo = vColor * texture(uTexture, vUv);
+    vec4 albedo = uGroundLayers != 0 ? vColor * vec4(groundColor(), 1.0)
+                                     : vColor * texture(uTexture, vUv);
     vec3 normal = normalize(vNormal);
     float viewDistance = distance(uCameraPosition, vWorldPosition);
     float facing = max(dot(normal, -uSunDirection), 0.0);
@@ -141,6 +164,9 @@ std::unique_ptr<MeshPass> MeshPass::create(std::string& error) {
     pass->lit_->use();
     pass->lit_->set("uTexture", 0);
     pass->lit_->set("uShadowMap", 1);
+    pass->lit_->set("uGroundControl", 2);
+    for (int i = 0; i < static_cast<int>(GroundLayers::kLayers); ++i)
+        pass->lit_->set(("uGroundLayer" + std::to_string(i)).c_str(), 3 + i);
     glGenBuffers(1, &pass->instanceBuffer_);
     return pass;
 }
@@ -156,9 +182,11 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         const GpuMesh* mesh;
         const GpuTexture* texture;
         bool vertexColors;
+        int ground;
         float distance;
         GpuMesh::InstanceData data;
     };
+    grounds_.clear();
     std::vector<Pending> opaque;
     std::vector<Pending> transparent;
     std::vector<Pending> casters;
@@ -166,15 +194,19 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     const ViewFrustum sunView(uniforms.shadowFrustum.viewProjection());
     const auto add = [&](const GpuMesh& mesh, const GpuTexture& texture, const glm::mat4& world,
                          const Material& material, const GpuMesh::InstanceData& data,
-                         bool castShadows) {
+                         bool castShadows, int ground) {
         const glm::mat3 axes(world);
         const float scale =
             std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
         const glm::vec3 centre(world * glm::vec4(mesh.boundsCentre(), 1.0f));
         const float radius = mesh.boundsRadius() * scale;
         const bool seeThrough = material.color.a < kOpaqueAlpha;
-        const Pending p{&mesh, &texture, material.useVertexColors,
-                        glm::distance(uniforms.cameraPosition, centre), data};
+        const Pending p{&mesh,
+                        &texture,
+                        material.useVertexColors,
+                        ground,
+                        glm::distance(uniforms.cameraPosition, centre),
+                        data};
         if (view.intersectsSphere(centre, radius))
             (seeThrough ? transparent : opaque).push_back(p);
         if (uniforms.shadows && castShadows && !seeThrough &&
@@ -185,8 +217,16 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     for (const DrawItem& item : frame.draws) {
         if (!drawable(item.mesh))
             continue;
+        int ground = -1;
+        if (item.ground.painted()) {
+            Ground g{&textures.get(item.ground.controlTexture.get()), {}, item.ground.tileSizes};
+            for (std::size_t i = 0; i < GroundLayers::kLayers; ++i)
+                g.layers[i] = &textures.get(item.ground.layerTextures[i].get());
+            ground = static_cast<int>(grounds_.size());
+            grounds_.push_back(g);
+        }
         add(meshes.get(*item.mesh), textures.get(item.material.texture.get()), item.world,
-            item.material, instanceData(item.world, item.material), item.castShadows);
+            item.material, instanceData(item.world, item.material), item.castShadows, ground);
     }
     for (const InstancedDrawItem& item : frame.instancedDraws) {
         if (!drawable(item.mesh))
@@ -196,21 +236,21 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         GpuMesh::InstanceData data = instanceData(glm::mat4(1.0f), item.material);
         for (const glm::mat4& world : item.worlds) {
             std::memcpy(data.world, glm::value_ptr(world), sizeof(data.world));
-            add(mesh, texture, world, item.material, data, item.castShadows);
+            add(mesh, texture, world, item.material, data, item.castShadows, -1);
         }
     }
 
     instances_.clear();
     const auto key = [](const Pending& p) {
-        return std::make_tuple(p.mesh, p.texture, p.vertexColors);
+        return std::make_tuple(p.mesh, p.texture, p.vertexColors, p.ground);
     };
     const auto toBatches = [&](const std::vector<Pending>& pending, std::vector<Batch>& batches) {
         batches.clear();
         for (const Pending& p : pending) {
             if (batches.empty() ||
                 key(p) != std::make_tuple(batches.back().mesh, batches.back().texture,
-                                          batches.back().vertexColors)) {
-                batches.push_back({p.mesh, p.texture, p.vertexColors,
+                                          batches.back().vertexColors, batches.back().ground)) {
+                batches.push_back({p.mesh, p.texture, p.vertexColors, p.ground,
                                    instances_.size() * sizeof(GpuMesh::InstanceData), 0});
             }
             instances_.push_back(p.data);
@@ -289,7 +329,19 @@ void MeshPass::drawLit(const std::vector<Batch>& batches, const FrameUniforms& u
     glFrontFace(GL_CW);
     const GpuTexture* bound = nullptr;
     int vertexColors = -1;
+    int ground = -2;
     for (const Batch& batch : batches) {
+        if (batch.ground != ground) {
+            ground = batch.ground;
+            lit_->set("uGroundLayers", ground >= 0 ? 1 : 0);
+            if (ground >= 0) {
+                const Ground& g = grounds_[static_cast<std::size_t>(ground)];
+                g.control->bind(2);
+                for (std::size_t i = 0; i < GroundLayers::kLayers; ++i)
+                    g.layers[i]->bind(static_cast<GLuint>(3 + i));
+                lit_->set("uGroundTiles", glm::max(g.tileSizes, glm::vec4(0.01f)));
+            }
+        }
         if (batch.texture != bound) {
             batch.texture->bind(0);
             bound = batch.texture;

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Mesh.h"
+#include "platform/scene/GroundLayers.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/UiDrawList.h"
 
@@ -59,6 +60,7 @@ struct DrawItem {
     glm::mat4 world{1.0f};  // mesh space to world (m)
     Material material;
     bool castShadows = true;
+    GroundLayers ground;  // when painted, replaces the material's texture
 };
 
 // One mesh at many places with one material, such as the trees of a terrain.
