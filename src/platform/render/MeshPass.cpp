@@ -70,20 +70,27 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 
-float sunVisibility(vec3 normal, float viewDistance) {
+float sunVisibility(vec3 normal, float viewDistance, float facing) {
     if (uShadowsEnabled == 0) return 1.0;
-    // Pushing the lookup out along the normal keeps surfaces from shadowing themselves.
-    vec3 p = vWorldPosition + normal * (uShadowTexel * 1.5);
+    // Pushing the lookup out along the normal keeps surfaces from shadowing themselves; those
+    // the sun only grazes need a longer push, up to three texels.
+    float grazing = sqrt(max(1.0 - facing * facing, 0.0));
+    vec3 p = vWorldPosition + normal * (uShadowTexel * (1.0 + 2.0 * grazing));
     vec4 s = uLightViewProjection * vec4(p, 1.0);
     vec3 c = s.xyz / s.w * 0.5 + 0.5;
     if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
-    c.z -= 0.0004;
-    // Four bilinear comparisons half a texel apart: a soft edge from 16 depth samples.
-    vec2 texel = 0.5 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.25 * (texture(uShadowMap, vec3(c.xy + vec2(-texel.x, -texel.y), c.z)) +
-                        texture(uShadowMap, vec3(c.xy + vec2(texel.x, -texel.y), c.z)) +
-                        texture(uShadowMap, vec3(c.xy + vec2(-texel.x, texel.y), c.z)) +
-                        texture(uShadowMap, vec3(c.xy + vec2(texel.x, texel.y), c.z)));
+    c.z -= 0.0002;
+    // A 3 x 3 tent of bilinear comparisons a texel apart (weights 1-2-1 each way): the edge
+    // ramps over three texels, so the map's texel steps do not show along it.
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j) {
+            float weight = (2.0 - abs(float(i))) * (2.0 - abs(float(j)));
+            lit += weight * texture(uShadowMap, vec3(c.xy + vec2(float(i), float(j)) * texel, c.z));
+        }
+    }
+    lit /= 16.0;
     return mix(lit, 1.0, smoothstep(0.85 * uShadowDistance, uShadowDistance, viewDistance));
 }
 
@@ -108,7 +115,7 @@ void main() {
     vec3 normal = normalize(vNormal);
     float viewDistance = distance(uCameraPosition, vWorldPosition);
     float facing = max(dot(normal, -uSunDirection), 0.0);
-    float sun = facing > 0.0 ? facing * sunVisibility(normal, viewDistance) : 0.0;
+    float sun = facing > 0.0 ? facing * sunVisibility(normal, viewDistance, facing) : 0.0;
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
     vec3 color = albedo.rgb * (ambient + uSunColor * sun);
     color = mix(color, uFogColor, 1.0 - exp(-uFogDensity * viewDistance));
