@@ -138,17 +138,22 @@ def _bake(o, parent, into):
 def modelled(name, prefab):
     """The prefab with its looks moved to "models/<name>.glb", which make-content.py writes."""
     root = prefab["object"]
-    named = set()
-    for o in _walk(root):
-        for c in o.get("components", []):
-            _strings(c.get("fields", {}), named)
-    skeleton, node = _split(root, "", named)
+    skeleton, node = _split(root, "", _named(root))
     path = "models/%s.glb" % name
     _MODELS[path] = node.children + ([Node(root["name"] + "Hull", geometry=node.geometry)]
                                      if node.geometry is not None else [])
     skeleton["components"] = skeleton.get("components", []) + [
         {"type": "ModelRenderer", "fields": {"model": path}}]
     return {"object": skeleton}
+
+
+def _named(root):
+    """Every string in the fields of the components in the tree: the paths some field names."""
+    named = set()
+    for o in _walk(root):
+        for c in o.get("components", []):
+            _strings(c.get("fields", {}), named)
+    return named
 
 
 def _walk(o):
@@ -169,11 +174,7 @@ def modelled_prefabs(prefabs):
 def shown_by(name, o):
     """A scene object built like a modelled machine (a parked copy of one), its looks replaced by
     that machine's model: the objects that stay take the model's nodes of the same names."""
-    named = set()
-    for each in _walk(o):
-        for c in each.get("components", []):
-            _strings(c.get("fields", {}), named)
-    skeleton, _ = _split(o, "", named)
+    skeleton, _ = _split(o, "", _named(o))
     skeleton["components"] = skeleton.get("components", []) + [
         {"type": "ModelRenderer", "fields": {"model": "models/%s.glb" % name}}]
     return skeleton
