@@ -82,6 +82,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (!n)
                 return std::nullopt;
             cl.timeLimit = *n;
+        } else if (a == "--stats") {
+            cl.stats = true;
         } else if (a == "--fullscreen") {
             cl.fullscreen = true;
         } else if (a == "--size") {
@@ -152,5 +154,7 @@ const char* commandLineHelp() {
            "                      prints each task as it completes, exits non-zero if blocked\n"
            "  --time-limit S      seconds of game time autoplay may take (default 900)\n"
            "  --list-missions     print the level's missions: index, name, location, vehicle\n"
+           "  --stats             at the end, print the simulation frame's mean, p99 and max\n"
+           "                      and the game time simulated per wall second\n"
            "  --help              this text\n";
 }

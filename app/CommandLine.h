@@ -25,6 +25,7 @@ struct CommandLine {
     bool autoplay = false;      // play the mission to victory through the player's inputs
     bool listMissions = false;  // print the level's missions and stop
     float timeLimit = 900.0f;   // s of game time autoplay may take
+    bool stats = false;         // print the simulation frame's durations at the end
 };
 
 // Parses argv; on a mistake returns nothing and fills `error`.

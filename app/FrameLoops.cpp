@@ -4,9 +4,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/FrameTimeStats.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/CaptureWriter.h"
@@ -22,12 +25,49 @@ constexpr float fixedFrameSeconds = 1.0f / 60.0f;
 glm::vec2 toVec2(glm::ivec2 v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y)};
 }
+
+// Steps the world, timing the step (logic and physics) when --stats asked for the figures.
+class TimedWorld {
+public:
+    TimedWorld(gw::World& world, bool timed)
+        : world_(world), timed_(timed), stats_(timed ? std::size_t{1} << 16 : 0) {}
+    ~TimedWorld() {
+        if (!timed_)
+            return;
+        const gw::FrameTimeStats::Summary s = stats_.summary();
+        std::printf(
+            "simulation frame: mean %.1f us, p99 %.1f us, max %.1f us over %zu frames; "
+            "%.1f s of game time per wall second\n",
+            s.meanMicroseconds, s.p99Microseconds, s.maxMicroseconds, s.frames,
+            s.gameSecondsPerWallSecond);
+    }
+    TimedWorld(const TimedWorld&) = delete;
+    TimedWorld& operator=(const TimedWorld&) = delete;
+
+    void frame(float dt) {
+        if (!timed_) {
+            world_.frame(dt);
+            return;
+        }
+        const double before = world_.time().time;
+        const auto start = std::chrono::steady_clock::now();
+        world_.frame(dt);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        stats_.record(wall.count(), world_.time().time - before);
+    }
+
+private:
+    gw::World& world_;
+    bool timed_;
+    gw::FrameTimeStats stats_;
+};
 }  // namespace
 
 int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook) {
     gw::World& world = session.world();
     gw::InputSystem* input = world.service<gw::InputSystem>();
     gw::AudioSystem* audio = world.service<gw::AudioSystem>();
+    TimedWorld timed(world, cl.stats);
     for (int i = 0; cl.frames < 0 || i < cl.frames; ++i) {
         if (input) {
             input->beginFrame();
@@ -37,7 +77,7 @@ int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook) 
             if (std::optional<int> code = hook())
                 return *code;
         }
-        world.frame(fixedFrameSeconds);
+        timed.frame(fixedFrameSeconds);
         if (audio)
             audio->update(fixedFrameSeconds);
     }
@@ -57,12 +97,16 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
         std::cerr << "groundworks: cannot open a window: " << error << "\n";
         return 1;
     }
-    std::unique_ptr<gw::Renderer> renderer = gw::Renderer::create({}, error);
+    gw::RendererSettings rendererSettings;
+    // 1 turns multisampling off, 2-8 sets the samples; absent or 0 lets the renderer choose.
+    rendererSettings.msaaSamples = world.settings().getInt("MSAA_SAMPLES", 0);
+    std::unique_ptr<gw::Renderer> renderer = gw::Renderer::create(rendererSettings, error);
     if (!renderer) {
         std::cerr << "groundworks: cannot start the renderer: " << error << "\n";
         return 1;
     }
-    gw::logInfo("Renderer: ", renderer->glDescription());
+    gw::logInfo("Renderer: ", renderer->glDescription(), ", ", renderer->msaaSamples(),
+                "x multisampling");
 
     gw::InputSystem* input = world.service<gw::InputSystem>();
     gw::AudioSystem* audio = world.service<gw::AudioSystem>();
@@ -78,6 +122,7 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
     gw::RenderFrame frame;
     Uint64 last = SDL_GetPerformanceCounter();
     const bool fixedStep = !cl.screenshot.empty();
+    TimedWorld timed(world, cl.stats);
     for (int i = 0; cl.frames < 0 || i < cl.frames; ++i) {
         if (input)
             input->beginFrame();
@@ -97,7 +142,7 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
         const glm::ivec2 size = window->drawableSize();
         if (display)
             display->setSize(toVec2(size));
-        world.frame(dt);
+        timed.frame(dt);
         if (audio)
             audio->update(dt);
         sceneRenderer.build(world, toVec2(size), frame);
@@ -112,6 +157,8 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
             gw::logInfo("Screenshot written to ", cl.screenshot);
         }
         window->swapBuffers();
+        if (i == 0 && audio)
+            audio->mixer().openDevice();
     }
     return 0;
 }

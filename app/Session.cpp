@@ -80,7 +80,8 @@ std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0
     const glm::vec2 size(static_cast<float>(cl.width), static_cast<float>(cl.height));
     world.setService(std::make_shared<gw::Display>(size));
     gw::InputSystem::install(world, size);
-    gw::AudioSystem::install(world, !cl.headless);
+    // The sound device opens once the first frame is on screen: probing it can take a while.
+    gw::AudioSystem::install(world, false);
     installServices(world, session->assets_, data);
     if (gw::LoadResult r = world.loadSceneNow(cl.scene); !r) {
         error = r.error;

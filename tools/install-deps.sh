@@ -9,6 +9,7 @@ packages=(
   libstb-dev libtinygltf-dev fonts-dejavu-core libcurl4-openssl-dev libdbus-1-dev dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth mesa-utils libgl1-mesa-dri libegl1 libegl-mesa0 python3
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

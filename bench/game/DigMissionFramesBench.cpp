@@ -72,7 +72,7 @@ public:
     }
 
     void frame() {
-        input_->update();
+        input_->update(kFrameSeconds);
         pilot_->update();
         world_->frame(kFrameSeconds);
         input_->beginFrame();

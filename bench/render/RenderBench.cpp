@@ -1,7 +1,8 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
 // Frames per second of a busy frame (2,000 boxes, 50 UI widgets) and of an empty frame at
-// 1280 x 720, with the ratio of the two and the OpenGL renderer they ran on.
+// 1280 x 720, with the busy frame's rate as a share of the empty one's and the OpenGL renderer
+// they ran on.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,40 +15,16 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/MeshPrimitives.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
+#include "support/OffscreenBench.h"
 
 namespace {
 
 constexpr glm::ivec2 kSize{1280, 720};
 
-struct Context {
-    std::unique_ptr<gw::Window> window;
-    std::unique_ptr<gw::Renderer> renderer;
+struct Meshes {
     gw::Mesh box = gw::MeshPrimitives::box({1.0f, 1.0f, 1.0f});
     gw::Mesh ground = gw::MeshPrimitives::planeGrid({400.0f, 400.0f}, 40, 40);
 };
-
-Context& context() {
-    static Context c = [] {
-        Context made;
-        std::string error;
-        gw::WindowSettings settings;
-        settings.width = kSize.x;
-        settings.height = kSize.y;
-        settings.vsync = false;
-        made.window = gw::Window::open(settings, error);
-        if (made.window) {
-            gw::RendererSettings rendererSettings;
-            rendererSettings.showFrameTime = false;
-            made.renderer = gw::Renderer::create(rendererSettings, error);
-        }
-        if (!made.renderer)
-            std::fprintf(stderr, "cannot render: %s\n", error.c_str());
-        return made;
-    }();
-    return c;
-}
 
 gw::RenderFrame emptyFrame() {
     gw::RenderFrame frame;
@@ -56,7 +33,7 @@ gw::RenderFrame emptyFrame() {
     return frame;
 }
 
-gw::RenderFrame busyFrame(const Context& c) {
+gw::RenderFrame busyFrame(const Meshes& c) {
     gw::RenderFrame frame = emptyFrame();
     frame.draws.push_back({&c.ground, glm::mat4(1.0f), {{0.6f, 0.55f, 0.45f, 1.0f}}, true});
     std::mt19937 random(7);
@@ -96,7 +73,7 @@ gw::RenderFrame busyFrame(const Context& c) {
 }
 
 void renderFrames(benchmark::State& state, const gw::RenderFrame& frame) {
-    Context& c = context();
+    bench::OffscreenRenderer& c = bench::OffscreenRenderer::at(kSize);
     if (!c.renderer) {
         state.SkipWithError("no OpenGL context");
         return;
@@ -116,31 +93,12 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 
 void BM_BoxesAndWidgets(benchmark::State& state) {
-    renderFrames(state, busyFrame(context()));
+    static const Meshes meshes;
+    renderFrames(state, busyFrame(meshes));
 }
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BoxesAndWidgets)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Keeps each run's frames per second so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const auto fps = run.counters.find("fps");
-            if (fps == run.counters.end())
-                continue;
-            const std::string name = run.benchmark_name();
-            if (name.find("BM_EmptyFrame") != std::string::npos)
-                emptyFps = fps->second;
-            if (name.find("BM_BoxesAndWidgets") != std::string::npos)
-                busyFps = fps->second;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double emptyFps = 0.0;
-    double busyFps = 0.0;
-};
 
 }  // namespace
 
@@ -150,14 +108,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    bench::FpsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (context().renderer) {
-        std::printf("GL renderer: %s\n", context().renderer->glDescription().c_str());
-    }
-    if (reporter.emptyFps > 0.0 && reporter.busyFps > 0.0) {
-        std::printf("empty frame %.1f fps, 2000 boxes + 50 widgets %.1f fps: ratio %.2f\n",
-                    reporter.emptyFps, reporter.busyFps, reporter.emptyFps / reporter.busyFps);
+    if (const auto& c = bench::OffscreenRenderer::at(kSize); c.renderer)
+        std::printf("GL renderer: %s\n", c.renderer->glDescription().c_str());
+    const double emptyFps = reporter.fps("BM_EmptyFrame");
+    const double busyFps = reporter.fps("BM_BoxesAndWidgets");
+    if (emptyFps > 0.0 && busyFps > 0.0) {
+        std::printf("empty frame %.1f fps, 2000 boxes + 50 widgets %.1f fps: busy / empty %.2f\n",
+                    emptyFps, busyFps, busyFps / emptyFps);
     }
     benchmark::Shutdown();
     return 0;

@@ -6,7 +6,10 @@
 #include <string_view>
 
 #include "GameComponents.h"
+#include "framework/registry/Registered.h"
+#include "framework/screens/GUIController.h"
 #include "platform/input/InputAxes.h"
+#include "platform/ui/Scrollbar.h"
 #include "support/TestWorld.h"
 
 namespace gw::test {
@@ -23,6 +26,16 @@ public:
 
     SceneObject& spawnUnder(SceneObject& parent, std::string name) {
         return world().createObject(std::move(name), &parent.node());
+    }
+
+    // By the names of the loaded scene's objects: a part, a lever, a screen to show.
+    Node& node(std::string_view name) { return world().findObject(name)->node(); }
+    Scrollbar& lever(std::string_view name) {
+        return *world().findObject(name)->getComponent<Scrollbar>();
+    }
+    void show(std::string_view screen) {
+        Construction::registered<Construction::GUIController>()->ShowSelectedScreen(
+            world().findObject(screen)->getComponent<Construction::Screen>());
     }
 
 private:

@@ -71,6 +71,16 @@ bool Component::call(std::string_view operation, const Argument& argument) {
     return true;
 }
 
+void Component::onFrame() {
+    missingSteps_ |= kFrameStep;
+}
+void Component::onLateFrame() {
+    missingSteps_ |= kLateFrameStep;
+}
+void Component::onPhysicsStep() {
+    missingSteps_ |= kPhysicsStep;
+}
+
 const TypeInfo* Component::typeInfo() const {
     if (!typeInfo_)
         typeInfo_ = ComponentRegistry::global().find(typeid(*this));

@@ -66,9 +66,11 @@ protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onFrame() {}
-    virtual void onLateFrame() {}
-    virtual void onPhysicsStep() {}
+    // The base versions tell the world that the class has no such step, and it stops calling
+    // them; an override therefore never calls them.
+    virtual void onFrame();
+    virtual void onLateFrame();
+    virtual void onPhysicsStep();
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -85,6 +87,8 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     std::size_t behaviourSlot_ = 0;  // index in the world's list of frame callbacks
+    static constexpr unsigned kFrameStep = 1, kLateFrameStep = 2, kPhysicsStep = 4;
+    unsigned missingSteps_ = 0;  // steps of the above the class turned out not to have
     mutable const TypeInfo* typeInfo_ = nullptr;
 };
 

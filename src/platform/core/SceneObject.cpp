@@ -101,6 +101,7 @@ void SceneObject::beforeReparent() {
 }
 
 void SceneObject::afterReparent() {
+    ++world_.hierarchyVersion_;
     if (Node* parent = node_.parent()) {
         if (&parent->object().scene() != scene_)
             setSceneRecursive(parent->object().scene());

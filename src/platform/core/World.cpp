@@ -340,11 +340,11 @@ void World::compactBehaviours() {
 }
 
 template <typename F>
-void World::forEachBehaviour(F&& callback) {
+void World::forEachBehaviour(unsigned step, F&& callback) {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->live_ && c->started_)
+        if (c && c->live_ && c->started_ && !(c->missingSteps_ & step))
             callback(*c);
     }
 }
@@ -381,10 +381,10 @@ void World::frame(float realDeltaSeconds) {
     time_.time += dt;
     time_.deltaTime = dt;
     runPendingStarts();
-    forEachBehaviour([](Component& c) { c.onFrame(); });
+    forEachBehaviour(Component::kFrameStep, [](Component& c) { c.onFrame(); });
     sequences_.resumeFrameWaits(time_.time, time_.frameCount);
     runDelayedCalls();
-    forEachBehaviour([](Component& c) { c.onLateFrame(); });
+    forEachBehaviour(Component::kLateFrameStep, [](Component& c) { c.onLateFrame(); });
 
     processDestroyQueue();
     processSceneLoad();
@@ -401,7 +401,7 @@ void World::run(float seconds, float frameSeconds) {
 void World::physicsStep() {
     time_.deltaTime = time_.fixedDeltaTime;
     runPendingStarts();
-    forEachBehaviour([](Component& c) { c.onPhysicsStep(); });
+    forEachBehaviour(Component::kPhysicsStep, [](Component& c) { c.onPhysicsStep(); });
     if (physics_) {
         physics_->simulate(time_.fixedDeltaTime);
         physics_->dispatchEvents();
@@ -509,7 +509,13 @@ LoadResult World::loadSceneFromText(std::string_view text, std::string_view sour
     unloadActiveScene();
     active_ = std::make_unique<Scene>(sceneName, Scene::Kind::Loaded);
     commitStaged(staging, *active_);
+    for (const auto& hook : sceneLoadedHooks_)
+        hook(*active_);
     return {};
+}
+
+void World::addSceneLoadedHook(std::function<void(const Scene&)> hook) {
+    sceneLoadedHooks_.push_back(std::move(hook));
 }
 
 void World::unloadActiveScene() {

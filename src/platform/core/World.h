@@ -84,6 +84,9 @@ public:
     std::vector<SceneObject*> findObjectsWithTag(std::string_view tag) const;
     // Every active object, hierarchy order (active scene first, then the surviving objects).
     void forEachActiveObject(const std::function<void(SceneObject&)>& visit) const;
+    // Runs after every scene file loads, before its first frame: services read there what the
+    // scene's objects, switched on or not, will need, so that no frame waits for a file.
+    void addSceneLoadedHook(std::function<void(const Scene&)> hook);
 
     // --- time and the frame loop
     const Time& time() const { return time_; }
@@ -124,6 +127,9 @@ public:
     bool hasScheduledCall(const Component& target, std::string_view operation) const;
 
     std::size_t objectCount() const { return objects_.size(); }
+    // Grows whenever an object is moved to another parent, so that caches of what lies above
+    // a node know when to look again.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
 private:
     friend class SceneObject;
@@ -158,7 +164,7 @@ private:
     void compactBehaviours();
     void unloadActiveScene();
     template <typename F>
-    void forEachBehaviour(F&& callback);
+    void forEachBehaviour(unsigned step, F&& callback);
 
     std::shared_ptr<Settings> settings_;
     Random random_;
@@ -178,9 +184,11 @@ private:
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<DelayedCall> delayedCalls_;
     std::uint64_t callOrder_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::string pendingScene_;
+    std::vector<std::function<void(const Scene&)>> sceneLoadedHooks_;
 };
 
 template <typename T>

@@ -138,12 +138,16 @@ void Collider::rebind() {
         return;
     Rigidbody* body = findRigidbody();
     body_ = body;
+    hierarchyVersion_ = world().hierarchyVersion();
     pose_ = poseIn(body);
     collider_->attach(body ? body->body() : nullptr, pose_.position, pose_.rotation);
 }
 
 void Collider::followNode() {
-    Rigidbody* body = findRigidbody();
+    // Bodies that come and go rebind their colliders themselves; only a move to another
+    // parent can put a different body above this one.
+    Rigidbody* body =
+        hierarchyVersion_ == world().hierarchyVersion() ? body_.get() : findRigidbody();
     if (body != body_.get() || collider_->body() != (body ? body->body() : nullptr)) {
         rebind();
     } else if (const Pose pose = poseIn(body); pose != pose_) {

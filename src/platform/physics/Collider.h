@@ -75,7 +75,8 @@ private:
 
     PhysicsSystem* system_ = nullptr;
     std::unique_ptr<PhysicsCollider> collider_;
-    Ref<Rigidbody> body_;  // the body it was last attached to
+    Ref<Rigidbody> body_;                 // the body it was last attached to
+    std::uint64_t hierarchyVersion_ = 0;  // the world's, when body_ was looked for
     Pose pose_;
     glm::vec3 scale_{1.0f};
 };

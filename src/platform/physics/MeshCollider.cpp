@@ -2,10 +2,22 @@
 // SPDX-License-Identifier: MIT
 #include "platform/physics/MeshCollider.h"
 
+#include "platform/core/SceneObject.h"
+#include "platform/scene/MeshFilter.h"
+
 namespace gw {
 
 void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
     t.field("convex", &MeshCollider::convex_);
+}
+
+void MeshCollider::onCreate() {
+    // Beside a mesh filter, the collider takes its mesh: the tree is then built while the scene
+    // loads, not in the first frame of play.
+    if (mesh_)
+        return;
+    if (const MeshFilter* filter = object().getComponent<MeshFilter>())
+        mesh_ = filter->sharedMesh();
 }
 
 void MeshCollider::setMesh(std::shared_ptr<const Mesh> mesh) {

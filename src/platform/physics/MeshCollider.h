@@ -10,7 +10,8 @@
 namespace gw {
 
 // A collider shaped by a mesh: its triangles as they are (static or kinematic bodies only), or
-// with `convex` set the hull of its vertices (any body). Without a mesh it touches nothing.
+// with `convex` set the hull of its vertices (any body). It starts with the mesh of a mesh filter
+// on its object; without a mesh it touches nothing.
 class MeshCollider : public Collider {
 public:
     using Base = Collider;
@@ -27,6 +28,7 @@ public:
     void setConvex(bool convex);
 
 protected:
+    void onCreate() override;
     ColliderShape shape(const glm::vec3& scale) const override;
 
 private:

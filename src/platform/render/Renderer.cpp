@@ -28,7 +28,7 @@ struct Renderer::Passes {
     MeshCache meshes;
     TextureCache textures;
     ShadowMap shadowMap;
-    RenderTarget scene;   // multisampled 3D scene
+    RenderTarget scene;   // multisampled 3D scene; unused without multisampling
     RenderTarget output;  // resolved scene plus UI: what the window shows
     std::unique_ptr<MeshPass> mesh;
     std::unique_ptr<SkyPass> sky;
@@ -54,7 +54,12 @@ std::unique_ptr<Renderer> Renderer::create(const RendererSettings& settings, std
         error = "cannot load the UI fonts: " + fonts.loadError();
         return nullptr;
     }
-    std::unique_ptr<Renderer> renderer(new Renderer(settings));
+    RendererSettings chosen = settings;
+    if (chosen.msaaSamples <= 0) {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        chosen.msaaSamples = defaultMsaaSamples(name != nullptr ? name : "");
+    }
+    std::unique_ptr<Renderer> renderer(new Renderer(chosen));
     auto passes = std::make_unique<Passes>(settings.shadowMapSize);
     passes->mesh = MeshPass::create(error);
     if (!passes->mesh)
@@ -98,9 +103,12 @@ void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size) {
     FrameUniforms lit = uniforms;
     lit.shadows = shadows;
 
-    p.scene.ensure(size, settings_.msaaSamples);
+    // Without multisampling the scene goes straight into the output, saving a copy.
+    const bool multisampled = settings_.msaaSamples > 1;
+    if (multisampled)
+        p.scene.ensure(size, settings_.msaaSamples);
     p.output.ensure(size, 1);
-    p.scene.bind();
+    (multisampled ? p.scene : p.output).bind();
     const CameraView& camera = frame.camera;
     const glm::vec3 clear = camera.clear == ClearMode::SolidColor
                                 ? glm::clamp(camera.backgroundColor, 0.0f, 1.0f)
@@ -115,8 +123,10 @@ void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size) {
     p.mesh->drawTransparent(lit, p.shadowMap);
     p.particles->draw(frame.particles, lit);
 
-    p.scene.resolveTo(p.output.framebuffer());
-    p.output.bind();
+    if (multisampled) {
+        p.scene.resolveTo(p.output.framebuffer());
+        p.output.bind();
+    }
     p.ui->draw(frame.ui, size, p.textures);
 #ifdef GW_DEVELOPMENT_BUILD
     if (settings_.showFrameTime) {
@@ -150,6 +160,14 @@ Texture Renderer::readPixels() const {
 
 bool Renderer::saveScreenshot(const std::string& path, std::string& error) const {
     return readPixels().savePng(path, error);
+}
+
+int Renderer::defaultMsaaSamples(std::string_view glRendererName) {
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "SWR"}) {
+        if (glRendererName.find(software) != std::string_view::npos)
+            return 1;
+    }
+    return 4;
 }
 
 std::string Renderer::glDescription() const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -13,7 +14,8 @@
 namespace gw {
 
 struct RendererSettings {
-    int msaaSamples = 4;        // 1 = off; clamped to what the driver offers
+    // 1 = off; clamped to what the driver offers; 0 = defaultMsaaSamples for the driver.
+    int msaaSamples = 0;
     int shadowMapSize = 2048;   // texels per side, 256..8192
     bool showFrameTime = true;  // development builds only
 };
@@ -39,6 +41,12 @@ public:
 
     // The OpenGL renderer and version strings, such as "llvmpipe (LLVM 15.0.6) | 4.5 ...".
     std::string glDescription() const;
+    // Multisampling in use (1 = none).
+    int msaaSamples() const { return settings_.msaaSamples; }
+
+    // Software rasterisers pay for every sample on the CPU, more than the whole scene costs, so
+    // they draw without; graphics cards smooth edges with 4 samples.
+    static int defaultMsaaSamples(std::string_view glRendererName);
 
 private:
     struct Passes;

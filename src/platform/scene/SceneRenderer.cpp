@@ -47,6 +47,8 @@ void SceneRenderer::build(const World& world, glm::vec2 screenSize, RenderFrame&
 
     const Camera* camera = Camera::main(world);
     const Light* light = nullptr;
+    // Trees wait until the camera is known: their detail depends on the distance from it.
+    std::vector<const TerrainRenderer*> terrains;
     world.forEachActiveObject([&](SceneObject& object) {
         for (const auto& owned : object.components()) {
             const Component* component = owned.get();
@@ -61,7 +63,7 @@ void SceneRenderer::build(const World& world, glm::vec2 screenSize, RenderFrame&
                 DrawItem item;
                 if (terrain->drawItem(item))
                     frame.draws.push_back(std::move(item));
-                terrain->appendTreeDraws(frame.instancedDraws);
+                terrains.push_back(terrain);
             } else if (const auto* line = dynamic_cast<const LineRenderer*>(component)) {
                 frame.lines.push_back(line->item());
             } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component)) {
@@ -75,6 +77,10 @@ void SceneRenderer::build(const World& world, glm::vec2 screenSize, RenderFrame&
             }
         }
     });
+
+    const glm::vec3 viewer = camera ? camera->view().position : glm::vec3(0.0f);
+    for (const TerrainRenderer* terrain : terrains)
+        terrain->appendTreeDraws(frame.instancedDraws, viewer);
 
     for (DrawItem& item : frame.draws) {
         if (!item.material.texture)

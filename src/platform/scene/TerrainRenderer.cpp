@@ -13,6 +13,7 @@
 #include "platform/scene/HeightfieldMesh.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/TreeStandIn.h"
 
 namespace gw {
 namespace {
@@ -45,6 +46,7 @@ void TerrainRenderer::describe(TypeBuilder<TerrainRenderer>& t) {
     t.field("ground", &TerrainRenderer::ground);
     t.field("treePrototypes", &TerrainRenderer::treePrototypes);
     t.field("trees", &TerrainRenderer::trees);
+    t.field("treeDetailDistance", &TerrainRenderer::treeDetailDistance);
     t.operation("heightsChanged", &TerrainRenderer::heightsChanged);
     t.operation("treesChanged", &TerrainRenderer::treesChanged);
 }
@@ -124,17 +126,23 @@ glm::mat4 TerrainRenderer::treeToWorld(const TerrainTree& tree) const {
     return glm::scale(m, glm::vec3(tree.scale));
 }
 
-void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out) const {
+void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out,
+                                      const glm::vec3& viewer) const {
+    const float detailSquared = treeDetailDistance * treeDetailDistance;
     for (std::size_t p = 0; p < treePrototypes.size(); ++p) {
         const SceneObject* prototype = treePrototypes[p].get();
         if (!prototype)
             continue;
-        std::vector<glm::mat4> standing;
+        std::vector<glm::mat4> near;
+        std::vector<glm::mat4> far;
         for (const TerrainTree& tree : trees) {
-            if (tree.prototype == static_cast<int>(p))
-                standing.push_back(treeToWorld(tree));
+            if (tree.prototype != static_cast<int>(p) || !(tree.scale > 0.0f))
+                continue;
+            const glm::mat4 world = treeToWorld(tree);
+            const glm::vec3 offset = glm::vec3(world[3]) - viewer;
+            (glm::dot(offset, offset) <= detailSquared ? near : far).push_back(world);
         }
-        if (standing.empty())
+        if (near.empty() && far.empty())
             continue;
         const glm::mat4 toPrototype = prototype->node().worldToLocal();
         for (const MeshRenderer* part : prototype->getComponentsInChildren<MeshRenderer>(true)) {
@@ -143,13 +151,32 @@ void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out) const
                 !part->drawItem(drawn))
                 continue;
             const glm::mat4 local = toPrototype * drawn.world;
-            InstancedDrawItem item{drawn.mesh, {}, drawn.material, drawn.castShadows};
-            item.worlds.reserve(standing.size());
-            for (const glm::mat4& world : standing)
-                item.worlds.push_back(world * local);
-            out.push_back(std::move(item));
+            const auto append = [&](const Mesh* mesh, const std::vector<glm::mat4>& standing) {
+                if (standing.empty())
+                    return;
+                InstancedDrawItem item{mesh, {}, drawn.material, drawn.castShadows};
+                item.worlds.reserve(standing.size());
+                for (const glm::mat4& world : standing)
+                    item.worlds.push_back(world * local);
+                out.push_back(std::move(item));
+            };
+            append(drawn.mesh, near);
+            append(&standIn(*drawn.mesh), far);
         }
     }
+}
+
+const Mesh& TerrainRenderer::standIn(const Mesh& detailed) const {
+    StandIn& kept = standIns_[&detailed];
+    if (kept.builtFrom != detailed.version()) {
+        kept.builtFrom = detailed.version();
+        const std::uint64_t shown = kept.mesh.version();
+        kept.mesh = treeStandIn(detailed);
+        // The same object under a newer version: GPU copies refresh instead of going stale.
+        while (kept.mesh.version() <= shown)
+            kept.mesh.markChanged();
+    }
+    return kept.mesh;
 }
 
 void TerrainRenderer::treesChanged() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -37,7 +38,8 @@ public:
     GroundLayers ground;                        // painted ground, when its control is set
     // Usually inactive objects; the MeshFilter and MeshRenderer pairs in each make one tree.
     std::vector<Ref<SceneObject>> treePrototypes;
-    std::vector<TerrainTree> trees;
+    std::vector<TerrainTree> trees;    // a tree of scale 0 is hidden
+    float treeDetailDistance = 60.0f;  // m from the viewer; farther trees are a few triangles
 
     void setHeights(std::vector<float> values);
     // Rebuilds the mesh on its next use; call after editing the fields or the collider's heights.
@@ -54,8 +56,9 @@ public:
     bool drawItem(DrawItem& item) const;
     // Where a tree stands, to world; its template's parts are placed relative to this.
     glm::mat4 treeToWorld(const TerrainTree& tree) const;
-    // One item per template mesh part holding every tree of that template.
-    void appendTreeDraws(std::vector<InstancedDrawItem>& out) const;
+    // One item per template mesh part (near) and per stand-in part (far) holding the trees of
+    // that template seen from `viewer` (world, m).
+    void appendTreeDraws(std::vector<InstancedDrawItem>& out, const glm::vec3& viewer) const;
 
     // Readies the templates' meshes and reports bad tree data; done when created, again after
     // changing treePrototypes or trees.
@@ -66,11 +69,19 @@ protected:
 
 private:
     void rebuild() const;
+    // The few-triangle copy of a template part's mesh, made again when that mesh changes.
+    const Mesh& standIn(const Mesh& detailed) const;
+
+    struct StandIn {
+        std::uint64_t builtFrom = 0;  // the detailed mesh's version
+        Mesh mesh;
+    };
 
     mutable bool dirty_ = true;
     mutable bool valid_ = false;
     mutable HeightfieldShape field_;
     mutable Mesh mesh_;
+    mutable std::unordered_map<const Mesh*, StandIn> standIns_;
 };
 
 }  // namespace gw

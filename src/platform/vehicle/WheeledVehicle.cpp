@@ -21,6 +21,11 @@ constexpr float kStandstillSpeed = 0.3f;  // m/s
 // The engine fades out over the last part of the way to top speed instead of cutting out.
 constexpr float kTopSpeedFade = 0.05f;  // fraction of top speed
 constexpr float kKmhPerMs = 3.6f;
+// A vehicle on its handbrake without pedals that stays this slow for this long is parked: it
+// is put to sleep, so that it stops casting its wheels' rays until a pedal, the handbrake
+// coming off or a push wakes it.
+constexpr float kParkedSpeed = 0.1f;  // m/s
+constexpr float kParkedAfter = 0.5f;  // s
 
 // Bullet's axes for the chassis: x right, y up, z forward. The axle points left so that
 // Bullet's forward (up x axle) comes out as +z.
@@ -102,6 +107,8 @@ void WheeledVehicle::update(float dt) {
         chassis_.wakeUp();
     }
 
+    // As the last step left it: the impulses below are not yet turned into motion.
+    const float speed = chassis_.speed();
     const float forward = forwardSpeed();
     shiftTimeLeft_ = std::max(0.0f, shiftTimeLeft_ - dt);
     changeGear(forward);
@@ -147,6 +154,19 @@ void WheeledVehicle::update(float dt) {
     const bool braked = brakePedal > 0.0f || input_.handbrake || isShiftingGear();
     if (drivePedal == 0.0f && braked && std::abs(forward) < kStandstillSpeed)
         holdStill(dt);
+    park(dt, pedalDown, speed);
+}
+
+void WheeledVehicle::park(float dt, bool pedalDown, float speed) {
+    if (pedalDown || !input_.handbrake || speed > kParkedSpeed) {
+        restingSeconds_ = 0.0f;
+        return;
+    }
+    restingSeconds_ += dt;
+    if (restingSeconds_ >= kParkedAfter) {
+        restingSeconds_ = 0.0f;
+        chassis_.sleep();
+    }
 }
 
 void WheeledVehicle::changeGear(float forward) {

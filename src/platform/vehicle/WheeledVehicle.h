@@ -44,7 +44,8 @@ public:
     void setHandbrakeOnAllWheels(bool all) { handbrakeOnAllWheels_ = all; }
 
     // Drives the vehicle for one step; call before each world step with the same dt. Does
-    // nothing while the chassis is kinematic, or asleep with nothing asking it to move.
+    // nothing while the chassis is kinematic, or asleep with nothing asking it to move; one
+    // left standing on its handbrake is put to sleep.
     void update(float dt);
 
     float engineTorque() const { return engineTorque_; }
@@ -66,6 +67,7 @@ private:
     void changeGear(float forward);
     void applyResistance(float dt, float forward);
     void holdStill(float dt);
+    void park(float dt, bool pedalDown, float speed);
 
     PhysicsWorld& world_;
     PhysicsBody& chassis_;
@@ -81,6 +83,7 @@ private:
     Gear gear_ = Gear::Forward;
     float shiftTimeLeft_ = 0.0f;
     bool holding_ = false;
+    float restingSeconds_ = 0.0f;  // s on the handbrake at a crawl
 };
 
 }  // namespace gw

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "WavFile.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/InputAudioComponents.h"
 #include "platform/core/Log.h"
@@ -149,6 +150,25 @@ TEST_F(AudioSourceWorld, TimeScaleDoesNotPauseSound) {
     w->setTimeScale(0.0f);
     seconds(1.5f);
     EXPECT_FALSE(source("Horn").isPlaying()) << "audio runs on real time, as on the device";
+}
+
+TEST_F(AudioSourceWorld, SoundsOfSwitchedOffObjectsAreReadWithTheScene) {
+    const std::filesystem::path assets =
+        std::filesystem::path(::testing::TempDir()) / "gw_sounds_read_with_the_scene";
+    const std::filesystem::path file = assets / "sounds" / "blast.wav";
+    std::filesystem::create_directories(file.parent_path());
+    w->catalog().setAssetsDirectory(assets.string());
+    test::writeFile(file,
+                    test::wavBytes(test::WavEncoding::Pcm, 1, 44100, 16,
+                                   test::int16Samples(std::vector<std::int16_t>(4410, 9000))));
+    w.load(R"({"objects": [{"name": "Blast", "active": false, "components": [
+        {"type": "AudioSource", "fields": {"clip": "sounds/blast.wav"}}]}]})");
+    // Gone from the disk before the blast goes off: only a copy read at load time can play.
+    std::filesystem::remove(file);
+    w->activeScene().roots().front()->setActive(true);
+    frames(1);
+    EXPECT_TRUE(source("Blast").isPlaying());
+    EXPECT_FALSE(log.contains(LogLevel::Error, "blast.wav"));
 }
 
 TEST_F(AudioSourceWorld, MissingClipIsAnErrorNamingObjectAndFile) {

@@ -32,6 +32,35 @@ TEST_F(Lifecycle, OrderOfCallsInTheFirstFrames) {
                                        "r:late", "r:physics", "r:frame", "r:late"));
 }
 
+// Classes with only some of the steps: each keeps getting exactly the steps it has.
+class FrameOnly : public gw::Component {
+protected:
+    void onFrame() override { Recorder::journal().push_back("f:frame"); }
+};
+class LateAndPhysicsOnly : public gw::Component {
+protected:
+    void onLateFrame() override { Recorder::journal().push_back("p:late"); }
+    void onPhysicsStep() override { Recorder::journal().push_back("p:physics"); }
+};
+
+TEST_F(Lifecycle, EachClassGetsTheStepsItHasFrameAfterFrame) {
+    TestWorld w;
+    w.spawn("none").addComponent<gw::Component>();
+    w.spawn("f").addComponent<FrameOnly>();
+    gw::SceneObject& p = w.spawn("p");
+    p.addComponent<LateAndPhysicsOnly>();
+    for (int i = 0; i < 3; ++i)
+        w.frame(0.02f);
+    p.setActive(false);
+    p.setActive(true);
+    w.frame(0.02f);
+    const std::vector<std::string> oneFrame = {"p:physics", "f:frame", "p:late"};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 4; ++i)
+        expected.insert(expected.end(), oneFrame.begin(), oneFrame.end());
+    EXPECT_EQ(journal(), expected) << "also after being switched off and on";
+}
+
 TEST_F(Lifecycle, SwitchingAnObjectOffDisablesComponentsBelowIt) {
     TestWorld w;
     gw::SceneObject& parent = w.spawn("P");

@@ -112,6 +112,45 @@ TEST(ColliderPlacement, CollidersOnMovingPartsOfABodyFollowTheParts) {
     EXPECT_NEAR(heightAt(w, 4, 1), 10.5f, 1e-3f) << "and with the machine";
 }
 
+TEST(ColliderPlacement, MovedToAnotherParentItJoinsTheBodyAboveIt) {
+    test::TestWorld w;
+    w.load(R"({"objects": [
+        {"name": "Lorry", "components": [{"type": "Rigidbody", "fields": {"isKinematic": true}}],
+         "children": [{"name": "Load", "position": [0, 2, 0], "components": [{"type": "BoxCollider"}]}]},
+        {"name": "Crane", "position": [20, 0, 0],
+         "components": [{"type": "Rigidbody", "fields": {"isKinematic": true}}]}]})");
+    SceneObject& load = *w->findObject("Load");
+    Collider& collider = *load.getComponent<Collider>();
+    Rigidbody* lorry = w->findObject("Lorry")->getComponent<Rigidbody>();
+    Rigidbody* crane = w->findObject("Crane")->getComponent<Rigidbody>();
+    w.run(0.1f);
+    ASSERT_EQ(collider.attachedRigidbody(), lorry);
+
+    struct Move {
+        const char* what;
+        SceneObject* parent;  // none: a root
+        Rigidbody* body;      // the body it belongs to afterwards; none: static
+    };
+    const Move moves[] = {
+        {"hooked onto the crane", w->findObject("Crane"), crane},
+        {"set down on its own", nullptr, nullptr},
+        {"loaded back onto the lorry", w->findObject("Lorry"), lorry},
+    };
+    for (const Move& m : moves) {
+        load.node().setParent(m.parent ? &m.parent->node() : nullptr);
+        w.run(0.1f);
+        EXPECT_EQ(collider.attachedRigidbody(), m.body) << m.what;
+        const glm::vec3 at = load.node().position();
+        EXPECT_EQ(nameAt(w, at.x, at.z), "Load") << m.what << ": found where it is";
+    }
+    load.node().setParent(&w->findObject("Crane")->node());
+    w.run(0.1f);
+    const glm::vec3 hooked = load.node().position();
+    w->findObject("Crane")->node().setPosition({30, 0, 0});
+    w.run(0.1f);
+    EXPECT_EQ(nameAt(w, hooked.x + 10, hooked.z), "Load") << "it travels with the crane";
+}
+
 TEST(ColliderPlacement, StaticCollidersFollowTheirNodes) {
     test::TestWorld w;
     w.load(R"({"objects": [{"name": "Gate", "components": [{"type": "BoxCollider"}]}]})");
@@ -181,6 +220,19 @@ TEST(MeshColliders, MeshesSetFromCodeAndHandedBackAfterEdits) {
     mesh->vertices[4 * 9 + 4].y = 0.5f;
     collider->meshChanged();
     EXPECT_NEAR(heightAt(w, 4, 4), 0.5f, 1e-3f);
+}
+
+TEST(MeshColliders, TakeTheMeshOfTheirObjectsFilterWhenTheSceneLoads) {
+    test::TestWorld w;
+    w.load(R"({"objects": [{"name": "Pad", "position": [0, 2, 0], "components": [
+        {"type": "MeshFilter", "fields": {"meshData": {
+            "vertices": [[-5, 0, -5], [5, 0, -5], [-5, 0, 5], [5, 0, 5]],
+            "triangles": [0, 2, 1, 1, 2, 3]}}},
+        {"type": "MeshCollider"}]}]})");
+    EXPECT_NEAR(heightAt(w, 1, 1), 2.0f, 1e-3f) << "collides before any code hands it a mesh";
+    auto* collider = w->findObject("Pad")->getComponent<MeshCollider>();
+    collider->setMesh(nullptr);
+    EXPECT_TRUE(std::isnan(heightAt(w, 1, 1))) << "a mesh taken away stays away";
 }
 
 TEST(MeshColliders, ConvexMeshOnABodyFallsAndRests) {

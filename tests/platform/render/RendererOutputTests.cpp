@@ -78,6 +78,39 @@ TEST_F(OutputTest, ARequestedCaptureIsWrittenInTheFormatAndSizeItAsksFor) {
     EXPECT_FALSE(capture.take()) << "a request is written once";
 }
 
+TEST(RendererDefaults, SoftwareRasterisersDrawWithoutMultisampling) {
+    struct Case {
+        const char* glRenderer;
+        int samples;
+    };
+    const Case cases[] = {
+        // GL_RENDERER, samples chosen
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 1},
+        {"softpipe", 1},
+        {"Mesa X11 swrast", 1},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", 4},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4},
+        {"", 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Renderer::defaultMsaaSamples(c.glRenderer), c.samples) << c.glRenderer;
+}
+
+TEST_F(OutputTest, MultisampledOrNotTheFrameComesOut) {
+    for (const int samples : {1, 4}) {
+        std::string error;
+        RendererSettings settings;
+        settings.showFrameTime = false;
+        settings.msaaSamples = samples;
+        const std::unique_ptr<Renderer> renderer = Renderer::create(settings, error);
+        ASSERT_NE(renderer, nullptr) << error;
+        EXPECT_EQ(renderer->msaaSamples(), samples);
+        const Texture shot = renderer->capture(colouredFrame(), kSize);
+        expectPixel(shot, {kSize.x - 1, kSize.y - 1}, {230, 153, 26, 255});
+        expectPixel(shot, {2, 2}, {0, 0, 255, 255});
+    }
+}
+
 TEST_F(OutputTest, DescribesTheOpenGlItRunsOn) {
     EXPECT_NE(renderer_->glDescription().find(" | "), std::string::npos);
     EXPECT_EQ(renderer_->glDescription().find('?'), std::string::npos);

@@ -117,6 +117,54 @@ TEST_F(TerrainRendererTest, TreesStandOnTheSurfaceTurnedAndScaledWithTheirTempla
         << "trees move and turn with the terrain";
 }
 
+std::pair<glm::vec3, glm::vec3> bounds(const Mesh& mesh) {
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (const glm::vec3& v : mesh.vertices) {
+        low = glm::min(low, v);
+        high = glm::max(high, v);
+    }
+    return {low, high};
+}
+
+TEST_F(TerrainRendererTest, FarTreesAreAFewTrianglesInTheSameBoundsAndHiddenTreesAreLeftOut) {
+    w.load(kForest);
+    // Seen from the world's origin (there is no camera) the first tree stands 13.1 m away,
+    // the second 14.7 m.
+    hill().treeDetailDistance = 14.0f;
+    RenderFrame frame = build();
+    ASSERT_EQ(frame.instancedDraws.size(), 4u) << "trunk and crown, near and far";
+    const Mesh* detailedTrunk = frame.instancedDraws[0].mesh;
+    for (std::size_t part = 0; part < 2; ++part) {
+        const InstancedDrawItem& near = frame.instancedDraws[2 * part];
+        const InstancedDrawItem& far = frame.instancedDraws[2 * part + 1];
+        ASSERT_EQ(near.worlds.size(), 1u) << "part " << part;
+        ASSERT_EQ(far.worlds.size(), 1u) << "part " << part;
+        EXPECT_NEAR(far.worlds[0][3].x, 13.0f, 1e-4f) << "part " << part << ": the second tree";
+        EXPECT_GT(near.mesh->triangles.size() / 3, 50u) << "part " << part;
+        EXPECT_LE(far.mesh->triangles.size() / 3, 16u) << "part " << part;
+        const auto [nearLow, nearHigh] = bounds(*near.mesh);
+        const auto [farLow, farHigh] = bounds(*far.mesh);
+        EXPECT_LT(glm::distance(nearLow, farLow) + glm::distance(nearHigh, farHigh), 1e-4f)
+            << "part " << part << ": the stand-in fills the part's bounds";
+        EXPECT_EQ(far.material.color, near.material.color) << "part " << part;
+    }
+    const Mesh* standIn = frame.instancedDraws[1].mesh;
+    frame = build();
+    EXPECT_EQ(frame.instancedDraws[1].mesh, standIn) << "the stand-in is made once";
+
+    hill().trees[0].scale = 0.0f;
+    frame = build();
+    ASSERT_EQ(frame.instancedDraws.size(), 2u) << "the hidden near tree is not drawn at all";
+    EXPECT_NE(frame.instancedDraws[0].mesh, detailedTrunk);
+    EXPECT_EQ(frame.instancedDraws[0].worlds.size(), 1u);
+
+    hill().treeDetailDistance = 100.0f;
+    frame = build();
+    ASSERT_EQ(frame.instancedDraws.size(), 2u);
+    EXPECT_EQ(frame.instancedDraws[0].mesh, detailedTrunk) << "within reach it is detailed";
+    EXPECT_EQ(frame.instancedDraws[0].worlds.size(), 1u) << "and stays hidden";
+}
+
 TEST_F(TerrainRendererTest, BadTreeDataIsReportedByObjectAndField) {
     LogCapture log;
     w.load(kForest);

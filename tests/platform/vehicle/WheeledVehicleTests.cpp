@@ -57,6 +57,28 @@ TEST(Lorry, SettlesOnItsSuspensionAndStaysStillWithTheHandbrake) {
     EXPECT_TRUE(lorry->body.isSleeping()) << "a parked lorry costs nothing";
 }
 
+TEST(Lorry, ParkedOnItsHandbrakeItSoonSleepsAndAPedalWakesIt) {
+    PhysicsWorld world;
+    auto ground = test::makeGround(world);
+    auto lorry = test::makeLorry(world, {0, 0.3f, 0});
+    float asleepAfter = 0.0f;
+    drive(world, *lorry, DriveInput{.handbrake = true}, 4.0f, [&] {
+        asleepAfter += kStep;
+        return lorry->body.isSleeping();
+    });
+    EXPECT_TRUE(lorry->body.isSleeping());
+    // The physics engine alone would wait 2 s after the lorry stopped bouncing.
+    EXPECT_LT(asleepAfter, 2.0f) << "soon after it settled";
+    drive(world, *lorry, DriveInput{.handbrake = true}, 1.0f);
+    EXPECT_TRUE(lorry->body.isSleeping()) << "it stays parked";
+    for (std::size_t i = 0; i < lorry->vehicle.wheelCount(); ++i)
+        EXPECT_TRUE(lorry->vehicle.wheelPose(i).grounded) << "wheel " << i << " stays put asleep";
+
+    const float startZ = lorry->body.position().z;
+    drive(world, *lorry, DriveInput{.throttle = 1.0f}, 2.0f);
+    EXPECT_GT(lorry->body.position().z, startZ + 1.0f) << "the pedal wakes it";
+}
+
 TEST(Lorry, HeavyMachineStandsClearOfTheGroundOnItsSprings) {
     PhysicsWorld world;
     auto ground = test::makeGround(world);

@@ -87,13 +87,9 @@ protected:
         crane = w->findFirst<CraneController>();
         show("Work");
     }
-    void show(const char* screen) {
-        gui->ShowSelectedScreen(w->findObject(screen)->getComponent<Screen>());
-    }
-    gw::Node& node(const char* name) { return w->findObject(name)->node(); }
-    gw::Scrollbar& lever(const char* name) {
-        return *w->findObject(name)->getComponent<gw::Scrollbar>();
-    }
+    void show(const char* screen) { w.show(screen); }
+    gw::Node& node(const char* name) { return w.node(name); }
+    gw::Scrollbar& lever(const char* name) { return w.lever(name); }
     float boomAngle() { return signedAngle(node("Boom").localEulerAngles().z); }
     float ropeLength() { return glm::distance(node("Hook").position(), node("Anchor").position()); }
 

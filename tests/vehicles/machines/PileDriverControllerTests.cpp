@@ -65,13 +65,9 @@ protected:
         deformer = w->findFirst<Deformer>();
         show("Work");
     }
-    void show(const char* screen) {
-        gui->ShowSelectedScreen(w->findObject(screen)->getComponent<Screen>());
-    }
-    gw::Node& node(const char* name) { return w->findObject(name)->node(); }
-    gw::Scrollbar& lever(const char* name) {
-        return *w->findObject(name)->getComponent<gw::Scrollbar>();
-    }
+    void show(const char* screen) { w.show(screen); }
+    gw::Node& node(const char* name) { return w.node(name); }
+    gw::Scrollbar& lever(const char* name) { return w.lever(name); }
     void placeY(const char* name, float y) {
         glm::vec3 p = node(name).localPosition();
         p.y = y;

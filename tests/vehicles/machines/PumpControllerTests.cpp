@@ -66,11 +66,9 @@ protected:
         zone = w->findFirst<AsphaltZoneToPump>();
         show("Work");
     }
-    void show(const char* screen) {
-        gui->ShowSelectedScreen(w->findObject(screen)->getComponent<Screen>());
-    }
-    gw::Node& node(const char* name) { return w->findObject(name)->node(); }
-    gw::Scrollbar& lever() { return *w->findObject("BoomLever")->getComponent<gw::Scrollbar>(); }
+    void show(const char* screen) { w.show(screen); }
+    gw::Node& node(const char* name) { return w.node(name); }
+    gw::Scrollbar& lever() { return w.lever("BoomLever"); }
     bool noise() { return w->findObject("Noise")->getComponent<gw::AudioSource>()->isPlaying(); }
     float boomPitch() { return signedAngle(node("Boom").localEulerAngles().x); }
     // Degrees between the hose and its hanging pose.

@@ -1,0 +1,105 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+// Frames per second of the Game scene (mission 0 played by the autopilot) and of an empty
+// scene (a camera and a sun), both rendered off-screen at 1280 x 720 with the simulation in
+// the frame; printed as Game / empty, with the simulation frame's median inside the run.
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "GameWorld.h"
+#include "platform/core/FrameTimeStats.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Light.h"
+#include "platform/scene/RenderFrame.h"
+#include "platform/scene/SceneRenderer.h"
+#include "support/OffscreenBench.h"
+
+namespace {
+
+constexpr glm::ivec2 kSize{1280, 720};
+// Frames played before timing, so that the mission is under way.
+constexpr int kWarmUpFrames = 120;
+
+// Plays and draws frames; `step` runs one frame of the world and says whether it goes on.
+template <typename Step>
+void renderFrames(benchmark::State& state, gw::World& world, Step step) {
+    bench::OffscreenRenderer& c = bench::OffscreenRenderer::at(kSize);
+    if (!c.renderer) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    gw::SceneRenderer scene(GW_ASSETS_DIR);
+    gw::RenderFrame frame;
+    const glm::vec2 size(static_cast<float>(kSize.x), static_cast<float>(kSize.y));
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        step();
+    gw::FrameTimeStats simulation;
+    for (auto _ : state) {
+        const double before = world.time().time;
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        simulation.record(wall.count(), world.time().time - before);
+        scene.build(world, size, frame);
+        c.renderer->render(frame, kSize);
+        c.window->swapBuffers();
+        glFinish();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["sim_median_us"] = simulation.summary().medianMicroseconds;
+    state.SetLabel(c.renderer->glDescription() + ", " + std::to_string(c.renderer->msaaSamples()) +
+                   "x MSAA");
+}
+
+void BM_EmptyScene(benchmark::State& state) {
+    gw::World world;
+    gw::SceneObject& camera = world.createObject("Camera");
+    camera.node().setPosition({0.0f, 25.0f, -70.0f});
+    camera.node().setEulerAngles({20.0f, 0.0f, 0.0f});
+    camera.addComponent<gw::Camera>();
+    world.createObject("Sun").addComponent<gw::Light>().node().setEulerAngles({50.0f, 30.0f, 0.0f});
+    renderFrames(state, world, [&] { world.frame(1.0f / 60.0f); });
+}
+
+void BM_GameScene(benchmark::State& state) {
+    std::string error;
+    std::unique_ptr<bench::GameWorld> game = bench::GameWorld::start(0, error);
+    if (!game) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    renderFrames(state, game->world(), [&] { game->frame(); });
+}
+
+BENCHMARK(BM_EmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Runs without a display unless the caller chose a video driver.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    gw::Log::setMinimumLevel(gw::LogLevel::Error);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    bench::FpsReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double emptyFps = reporter.fps("BM_EmptyScene");
+    const double gameFps = reporter.fps("BM_GameScene");
+    if (emptyFps > 0.0 && gameFps > 0.0) {
+        std::printf("empty scene %.1f fps, Game scene %.1f fps: Game / empty %.2f\n", emptyFps,
+                    gameFps, gameFps / emptyFps);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

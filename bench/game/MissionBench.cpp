@@ -1,0 +1,75 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+// Every mission of the level played by the autopilot, headless: the simulation frame's (logic
+// and physics) mean, p99 and worst duration over the run, and game seconds per wall second.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "GameWorld.h"
+#include "app/autoplay/MissionList.h"
+#include "platform/core/FrameTimeStats.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+constexpr int kMaxFrames = 60 * 120;  // two minutes of game time at most per mission
+
+void playMission(benchmark::State& state, int mission) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string error;
+        std::unique_ptr<bench::GameWorld> game = bench::GameWorld::start(mission, error);
+        if (!game) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.ResumeTiming();
+        gw::FrameTimeStats stats(kMaxFrames);
+        bool playing = true;
+        for (int i = 0; i < kMaxFrames && playing; ++i) {
+            const double before = game->world().time().time;
+            const auto start = std::chrono::steady_clock::now();
+            playing = game->frame();
+            const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+            stats.record(wall.count(), game->world().time().time - before);
+        }
+        const gw::FrameTimeStats::Summary s = stats.summary();
+        state.counters["frames"] = static_cast<double>(s.frames);
+        state.counters["mean_us"] = s.meanMicroseconds;
+        state.counters["p99_us"] = s.p99Microseconds;
+        state.counters["max_us"] = s.maxMicroseconds;
+        state.counters["game_s_per_s"] = s.gameSecondsPerWallSecond;
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gw::Log::setMinimumLevel(gw::LogLevel::Error);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    std::string error;
+    std::vector<MissionEntry> missions;
+    if (std::unique_ptr<bench::GameWorld> game = bench::GameWorld::start(0, error)) {
+        missions = listMissions(game->world());
+    } else {
+        std::fprintf(stderr, "cannot load the level: %s\n", error.c_str());
+        return 1;
+    }
+    for (const MissionEntry& m : missions) {
+        benchmark::RegisterBenchmark(("mission/" + std::to_string(m.index) + "/" + m.name).c_str(),
+                                     playMission, m.index)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
