@@ -103,10 +103,17 @@ def starburst(path, size=200):
     c.save(path)
 
 
-def track_links(path, size=32):
-    """Track plates: light bars across a dark belt, repeating along the texture's V, so a
-    scrolling offset shows the track running."""
+def track_links(path, size=64):
+    """Track pads: steel plates with a raised grouser across each, dark gaps and link pins
+    between them, repeating along the texture's V, so a scrolling offset shows the track run."""
     c = Canvas(size, size)
-    c.fill(lambda x, y: True, (0.16, 0.16, 0.17, 1), samples=1)
-    c.fill(lambda x, y: (y % 8) < 3, (0.42, 0.42, 0.44, 1), samples=1)
+    period = size // 4
+    c.fill(lambda x, y: True, (0.12, 0.12, 0.13, 1), samples=1)
+    c.fill(lambda x, y: (y % period) >= 2, (0.3, 0.3, 0.32, 1), samples=1)
+    c.fill(lambda x, y: 6 <= (y % period) < 10 and 3 <= x < size - 3, (0.5, 0.5, 0.52, 1),
+           samples=1)
+    c.fill(lambda x, y: 6 <= (y % period) < 7 and 3 <= x < size - 3, (0.62, 0.62, 0.64, 1),
+           samples=1)
+    c.fill(lambda x, y: (y % period) < 2 and (x < 5 or x >= size - 5), (0.45, 0.45, 0.47, 1),
+           samples=1)
     c.save(path)
