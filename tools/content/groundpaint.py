@@ -6,6 +6,7 @@ import math
 import random
 
 from . import roads
+from .geometry import linear
 from .png import save_rgb
 
 CONTROL_SIZE = 512  # px a side, across the whole terrain
@@ -47,7 +48,9 @@ class Noise:
 
 
 def _layer(path, seed, base, vary, speck_colour, speck_rate, cells):
-    """A tiling picture: the base colour varied by fractal noise, with specks scattered on it."""
+    """A tiling picture: the base colour varied by fractal noise, with specks scattered on it.
+    Colours are given as seen (sRGB) and stored linear, as the ground's shader mixes them."""
+    base, speck_colour = [tuple(linear(c) for c in colour) for colour in (base, speck_colour)]
     noise = Noise(seed, cells)
     rng = random.Random(seed + 1)
     size = LAYER_SIZE

@@ -80,33 +80,31 @@ float sunVisibility(vec3 normal, float viewDistance, float facing) {
     vec3 c = s.xyz / s.w * 0.5 + 0.5;
     if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
     c.z -= 0.0002;
-    // A 3 x 3 tent of bilinear comparisons a texel apart (weights 1-2-1 each way): the edge
-    // ramps over three texels, so the map's texel steps do not show along it.
+    // Four bilinear comparisons a texel apart: each covers 2 x 2 texels, so together they ramp
+    // the edge over three texels and the map's texel steps do not show along it.
     vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.0;
-    for (int i = -1; i <= 1; ++i) {
-        for (int j = -1; j <= 1; ++j) {
-            float weight = (2.0 - abs(float(i))) * (2.0 - abs(float(j)));
-            lit += weight * texture(uShadowMap, vec3(c.xy + vec2(float(i), float(j)) * texel, c.z));
-        }
-    }
-    lit /= 16.0;
+    float lit = 0.25 * (texture(uShadowMap, vec3(c.xy + vec2(-texel.x, -texel.y), c.z)) +
+                        texture(uShadowMap, vec3(c.xy + vec2(texel.x, -texel.y), c.z)) +
+                        texture(uShadowMap, vec3(c.xy + vec2(-texel.x, texel.y), c.z)) +
+                        texture(uShadowMap, vec3(c.xy + vec2(texel.x, texel.y), c.z)));
     return mix(lit, 1.0, smoothstep(0.85 * uShadowDistance, uShadowDistance, viewDistance));
 }
 
 // Painted ground: the control picture's red and green weigh layers 1 and 2 over layer 0; its
-// blue is a ramp with layer 3's edge at 0.5, kept sharp at any distance.
+// blue is a ramp with layer 3's edge at 0.5, kept sharp at any distance. The layers hold linear
+// colours, and a layer is only read where it shows (most of the ground is one layer).
 vec3 groundColor() {
     vec3 w = texture(uGroundControl, vUv).rgb;
     w.b = smoothstep(0.4, 0.6, w.b);
     w.rg *= 1.0 - w.b;
     vec2 p = vWorldPosition.xz;
     float base = max(1.0 - w.r - w.g - w.b, 0.0);
-    vec3 c = base * texture(uGroundLayer0, p / uGroundTiles.x).rgb +
-             w.r * texture(uGroundLayer1, p / uGroundTiles.y).rgb +
-             w.g * texture(uGroundLayer2, p / uGroundTiles.z).rgb +
-             w.b * texture(uGroundLayer3, p / uGroundTiles.w).rgb;
-    return toLinear(c / max(base + w.r + w.g + w.b, 0.001));
+    vec3 c = vec3(0.0);
+    if (base > 0.0) c += base * texture(uGroundLayer0, p / uGroundTiles.x).rgb;
+    if (w.r > 0.0) c += w.r * texture(uGroundLayer1, p / uGroundTiles.y).rgb;
+    if (w.g > 0.0) c += w.g * texture(uGroundLayer2, p / uGroundTiles.z).rgb;
+    if (w.b > 0.0) c += w.b * texture(uGroundLayer3, p / uGroundTiles.w).rgb;
+    return c / max(base + w.r + w.g + w.b, 0.001);
 }
 
 void main() {

@@ -18,7 +18,8 @@ namespace gw {
 // laid once across the mesh (uv 0..1): its red and green say how much of layers 1 and 2 cover
 // each place; its blue is a ramp whose 0.5 is layer 3's edge (painted as a distance, so the
 // edge stays sharp between the picture's pixels), layer 3 covering above about 0.6. Layer 0
-// shows wherever the others leave room. A plain record, authored on a terrain renderer.
+// shows wherever the others leave room. The layer pictures hold linear colours (light as it
+// adds up), as the shader reads them. A plain record, authored on a terrain renderer.
 struct GroundLayers {
     static constexpr std::size_t kLayers = 4;
     static void describe(TypeBuilder<GroundLayers>& t);
