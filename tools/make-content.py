@@ -9,7 +9,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import game, glb, machines, menu, models, png, props, quarry_machines, world  # noqa: E402
+from content import (game, glb, lift_machines, machines, menu, models, png, props,  # noqa: E402
+                     quarry_machines, world)
 from content.scene import write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -22,7 +23,8 @@ def main():
     output = parser.parse_args().output
     write(os.path.join(output, "scenes", "Menu.json"), menu.build())
     write(os.path.join(output, "scenes", "Game.json"), game.build())
-    for path, build in (machines.PREFABS | quarry_machines.PREFABS | props.PREFABS).items():
+    for path, build in (machines.PREFABS | quarry_machines.PREFABS | lift_machines.PREFABS |
+                        props.PREFABS).items():
         write(os.path.join(output, path), build())
     for path, roots in models.made().items():
         glb.write(os.path.join(output, path), roots)

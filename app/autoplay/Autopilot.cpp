@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/autoplay/CraneLift.h"
+#include "app/autoplay/SetUpOutriggers.h"
+#include "app/autoplay/WeldJoint.h"
 #include "framework/registry/MainController.h"
 #include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
@@ -17,8 +20,11 @@
 #include "ground/GroundSmooth.h"
 #include "missions/MissionController.h"
 #include "missions/tasks/TaskMoveInside.h"
+#include "missions/tasks/TaskOnWrap.h"
+#include "missions/tasks/TaskPlace.h"
 #include "missions/tasks/TaskSmooth.h"
 #include "missions/tasks/TaskUnloading.h"
+#include "missions/tasks/TaskWelding.h"
 #include "missions/zones/EnterMoveZone.h"
 #include "missions/zones/UnloadingZone.h"
 #include "navigation/NavigationArrow.h"
@@ -68,7 +74,10 @@ const char* const axesUsed[] = {"Vertical",
                                 "ExcavatorHorizontal",
                                 "Lever1",
                                 "Lever2",
-                                "Lever3"};
+                                "Lever3",
+                                "Lever4",
+                                "CraneHorizontal",
+                                "CraneTowerHorizontal"};
 
 bool isTask(const Task* task, std::string_view kind) {
     const gw::TypeInfo* type = task ? task->typeInfo() : nullptr;
@@ -152,6 +161,15 @@ Autopilot::State Autopilot::update() {
         workSmoothTask(*smooth);
     } else if (auto* moveInside = dynamic_cast<TaskMoveInside*>(task)) {
         workMoveInsideTask(*moveInside);
+    } else if (isTask(task, "TaskFillContent")) {
+        if (inMode(ScreenControl::DrivingMode::DRIVEMODE))
+            loader_.drive(world_, *task);
+    } else if (dynamic_cast<TaskOnWrap*>(task)) {
+        setUpOutriggers(*this);
+    } else if (auto* place = dynamic_cast<TaskPlace*>(task)) {
+        liftWithCrane(*this, *place);
+    } else if (auto* welding = dynamic_cast<TaskWelding*>(task)) {
+        weldJoint(*this, *welding);
     } else {
         // Shows and other waits need no hands.
         releaseControls();
@@ -243,11 +261,14 @@ void Autopilot::workFillTask() {
     view.digPoint = dig->node().position();
     view.bedPoint = zone->node().position();
     view.bedTop = zone->node().position().y - 1.0f;  // about the top of the walls
-    const ExcavatorCommand c = digger_.update(view, world_.time().deltaTime);
+    const bool quarry = car->carType == CarType::ExcavatorQuarry;
+    const float dt = world_.time().deltaTime;
+    const ExcavatorCommand c = quarry ? faceLoader_.update(view, dt) : digger_.update(view, dt);
     gw::InputAxes& axes = input->axes();
     axes.setAxis("ExcavatorHorizontal", c.slew);
     axes.setAxis("Lever1", c.boom);
-    axes.setAxis("Lever2", c.stick);
+    // The quarry excavator's stick lever pulls the stick in at its top end.
+    axes.setAxis("Lever2", quarry ? -c.stick : c.stick);
     axes.setAxis("Lever3", c.bucket);
     if (c.tapDoor || tapPhase_ == 1)
         tap(buttonForKey("Door"));

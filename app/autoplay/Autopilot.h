@@ -8,6 +8,8 @@
 
 #include "app/autoplay/DigAndLoad.h"
 #include "app/autoplay/DriveToPoint.h"
+#include "app/autoplay/LoadFromTheFace.h"
+#include "app/autoplay/LoaderDeliveries.h"
 #include "framework/screens/ScreenControl.h"
 #include "platform/core/Ref.h"
 
@@ -34,28 +36,33 @@ public:
     State update();
     const std::string& failure() const { return failure_; }
 
+    // The hands the task workers in files of their own play with.
+    gw::World& world() { return world_; }
+    // True once the player's vehicle shows its control screen for `wanted`; taps the mode
+    // button till then.
+    bool inMode(Construction::ScreenControl::DrivingMode wanted);
+    // Drives the current tracked or wheeled vehicle one frame towards `target`.
+    void driveTowards(glm::vec3 target);
+
 private:
     void tapButtonOnActiveScreen();
     // Taps the button over two frames (finger down, then up); false while it has none to tap.
     bool tap(gw::Button* button);
     // The active control screen's button that the named input button also presses.
     gw::Button* buttonForKey(const char* inputButton) const;
-    // True once the player's vehicle shows its control screen for `wanted`; taps the mode
-    // button till then.
-    bool inMode(Construction::ScreenControl::DrivingMode wanted);
     void driveReachTask(const Construction::Task& task);
     void workFillTask();
     void workUnloadingTask(Construction::Task& task);
     void workSmoothTask(Construction::Task& task);
     void workMoveInsideTask(Construction::Task& task);
-    // Drives the current tracked or wheeled vehicle one frame towards `target`.
-    void driveTowards(glm::vec3 target);
     void releaseControls();
     void reportDone(const Construction::Task& task);
 
     gw::World& world_;
     DriveToPoint driver_;
     DigAndLoad digger_;
+    LoadFromTheFace faceLoader_;
+    LoaderDeliveries loader_;
     float tippedFor_ = 0.0f;  // s the bed has been held tipped in the current zone
     bool crossing_ = false;   // past the entry point of the patch being levelled
     bool pushing_ = false;    // behind the rock being pushed, on its line to the zone

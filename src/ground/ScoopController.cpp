@@ -81,7 +81,11 @@ bool ScoopController::mayDump() const {
         return true;
     const Construction::Vehicle* vehicle =
         excavator ? excavator->getComponent<Construction::Vehicle>() : nullptr;
-    return scoopOpen && vehicle && vehicle->carType == CarType::Excavator;
+    return scoopOpen && vehicle && isExcavator(vehicle->carType);
+}
+
+bool ScoopController::isExcavator(CarType type) {
+    return type == CarType::Excavator || type == CarType::ExcavatorQuarry;
 }
 
 void ScoopController::checkDump() {

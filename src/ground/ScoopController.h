@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "framework/screens/CarType.h"
 #include "ground/Deformer.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -32,6 +33,9 @@ public:
 
     void OnOpenScoopDoorButton();
     float GetAngleFromNormal() const { return angleFromNormal; }
+    // The machines whose bucket tips its load out with the door shut and loads a truck: the
+    // standard and the quarry excavator.
+    static bool isExcavator(CarType type);
 
 protected:
     void onStart() override;

@@ -33,7 +33,7 @@ struct LoseVolume {
 };
 
 // name, mission
-const LoseVolume volumes[] = {{"QuarryEdge", 7}};
+const LoseVolume volumes[] = {{"QuarryEdge", 9}};
 
 class LoseVolumes : public ::testing::TestWithParam<LoseVolume> {
 protected:

@@ -87,7 +87,7 @@ TEST_F(Bucket, DigsOneLoadOnlyInADigZoneAndUnderGround) {
     EXPECT_EQ(controller->inScoop.get(), soil) << "a loaded bucket digs no second load";
 }
 
-TEST_F(Bucket, DumpsWhenTippedFarEnoughOnTheExcavatorOrWithItsDoorOpen) {
+TEST_F(Bucket, DumpsWhenTippedFarEnoughOnEitherExcavatorOrWithItsDoorOpen) {
     struct Case {
         const char* what;
         float angle;  // degrees of the bucket's right axis off the world's up
@@ -106,8 +106,10 @@ TEST_F(Bucket, DumpsWhenTippedFarEnoughOnTheExcavatorOrWithItsDoorOpen) {
         {"just beyond it", 20.1f, {0, 0, -5}, CarType::Excavator, false, false},
         {"turned towards the machine", 90.0f, {5, 0, 0}, CarType::Excavator, false, true},
         {"turned away from it", 90.0f, {-5, 0, 0}, CarType::Excavator, false, false},
-        {"another machine, door closed", 0.0f, {0, 0, -5}, CarType::ExcavatorQuarry, false, false},
-        {"another machine, door open", 90.0f, {0, 0, -5}, CarType::ExcavatorQuarry, true, true},
+        {"the quarry excavator", 19.9f, {0, 0, -5}, CarType::ExcavatorQuarry, false, true},
+        {"its bucket beyond it", 20.1f, {0, 0, -5}, CarType::ExcavatorQuarry, false, false},
+        {"another machine, door closed", 0.0f, {0, 0, -5}, CarType::FrontLoader, false, false},
+        {"another machine, door open", 90.0f, {0, 0, -5}, CarType::FrontLoader, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

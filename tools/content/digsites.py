@@ -1,9 +1,11 @@
 """Ground the machines reshape: the pit's soil, the quarry's gravel heap and the quarry floor's
 patches to level. Each patch is a grid mesh of its own, drawn and collided with as it deforms."""
 
-from . import machines, models
+import math
+
+from . import machines, models, quarry_machines
 from .scene import comp, obj
-from .shapes import box, material
+from .shapes import box, material, sphere
 
 SOIL = [0.5, 0.36, 0.22, 1]
 GRAVEL = [0.55, 0.5, 0.44, 1]
@@ -43,13 +45,6 @@ def dig_ground():
     return comp("Deformable", isToDig=True, _restore=False, _deformMagnifier=SOIL_DEPTH + 0.3)
 
 
-def soil_body(name, position, size):
-    """The soil's body as a bucket feels it: a trigger tagged "Ground" filling the dig area below
-    its surface (trigger volumes meet boxes, not the triangles of a mesh collider)."""
-    return obj(name, tag="Ground", layer="Zones", position=position, components=[
-        comp("BoxCollider", size=list(size), isTrigger=True)])
-
-
 def dig_zone(name, position, size):
     """The trigger that tells a bucket it is inside the dig area."""
     return obj(name, tag="CorrectZone", layer="Zones", position=position, components=[
@@ -75,8 +70,7 @@ def pit_soil(centre):
                                         24, lambda u, v: SOIL_DEPTH, SOIL, extra=[dig_ground()]))
     extent = PIT_PATCHES * PATCH
     return obj("PitSoil", children=patches + [
-        dig_zone("DigZone", (centre[0], SOIL_TOP - 1.0, centre[1]), (extent, 3.0, extent)),
-        soil_body("SoilBody", (centre[0], SOIL_TOP - 1.6, centre[1]), (extent, 3.0, extent))])
+        dig_zone("DigZone", (centre[0], SOIL_TOP - 1.0, centre[1]), (extent, 3.0, extent))])
 
 
 def loading_lorry(name, position, yaw, bucket_marker, zone_components=()):
@@ -96,13 +90,37 @@ def loading_lorry(name, position, yaw, bucket_marker, zone_components=()):
         children=machines.lorry_cab() + [body]))
 
 
+TRUCK_LOAD = 3  # heaps of stone the parked dump truck's bed holds
+
+
+def loading_truck(name, position, yaw, bucket_marker, zone_components=()):
+    """A TruckBig parked to be loaded: no driver, its body down, heaps of stone that show one by
+    one as buckets land in it, and the fill zone above the bed."""
+    prefix = name[0].lower() + name[1:]
+    width, length, wall = quarry_machines.TRUCK_BIG_BED
+    zone = obj("FillZone", id=prefix + "Zone", layer="Zones", active=False,
+               position=(0, wall + 1.2, length / 2), components=[
+                   comp("BoxCollider", id=prefix + "ZoneCollider", size=[width + 0.6, 3.0, length],
+                        isTrigger=True)] + list(zone_components))
+    heaps = quarry_machines.load(name + "Load", TRUCK_LOAD, width - 0.3, length - 0.4, 0.2, GRAVEL)
+    body = obj("Body", position=quarry_machines.TRUCK_BIG_HINGE, children=quarry_machines.dump_bed(
+        width, length, wall, machines.ORANGE) + heaps + [zone])
+    wheels = [machines.wheel(n, x, r, z, r, w) for n, x, z, r, w, _ in quarry_machines.TRUCK_BIG_WHEELS]
+    return obj(name, position=position, rotation=(0, yaw, 0), components=[
+        comp("BoxCollider", size=[3.0, 2.4, 8.0], center=[0, 1.9, 0]),
+        comp("FillContainer", id=prefix + "Bed", scoop=bucket_marker, startAmount=0,
+             content=["%sLoad%d" % (prefix, i) for i in range(TRUCK_LOAD)],
+             zone=prefix + "ZoneCollider")],
+        children=quarry_machines.truck_big_frame() + [body, obj("Wheels", children=wheels)])
+
+
 # The quarry: (x, z) places on its floor, north of its open south-east edge.
-QUARRY_HEAP = (462, 362)  # the gravel heap at the stone face the quarry excavator digs
+QUARRY_HEAP = (462, 363)  # the gravel heap at the stone face the quarry excavator digs
 QUARRY_DIG_SPOT = (462, 350)  # where the quarry excavator stands, facing the heap
-QUARRY_TRUCK = (470, 345)  # the dump truck it loads, on its right
+QUARRY_TRUCK = (467, 350)  # the dump truck it loads, on its right, within the stick's reach
 SMOOTH_PATCHES = [(430, 318), (446, 318)]  # mounds the dozer levels
-STONE_PILE = (418, 345)  # the stones the loader takes
-HILL = (440, 352)  # where the loader's deliveries grow a hill
+STONE_PILE = (430, 343)  # the stones the loader takes, ahead of where it starts
+HILL = (447, 336)  # where the loader's deliveries grow a hill, on its right
 ROCKS = [(470, 318), (476, 326), (468, 332)]  # rocks the dozer pushes into its zone
 ROCK_ZONE = (488, 312)  # the zone by the quarry's edge
 
@@ -114,8 +132,9 @@ def mound(u, v):
 
 
 def heap(u, v):
-    d = max(abs(u - 0.5), abs(v - 0.5)) * 2
-    return round(0.6 + 1.4 * (1 - d * d), 3)
+    """A round heap of broken stone at the foot of the face, 0 at its rim."""
+    d = min(1.0, math.hypot(u - 0.5, v - 0.5) * 2)
+    return round(2.4 * (1 - d * d), 3)
 
 
 def quarry_site():
@@ -133,13 +152,60 @@ def quarry_site():
                                       _deformMagnifier=1.5)])
     return obj("QuarrySite", children=smooth + [
         gravel, dig_zone("QuarryDigZone", (QUARRY_HEAP[0], 0.5, QUARRY_HEAP[1]), (14, 4, 14)),
-        soil_body("GravelBody", (QUARRY_HEAP[0], -0.6, QUARRY_HEAP[1]), (10, 2.0, 10)),
         obj("QuarryDigSpot", id="quarryDigSpot", position=(QUARRY_DIG_SPOT[0], 0.3, QUARRY_DIG_SPOT[1])),
-        obj("LoaderStart", id="loaderStart", position=(STONE_PILE[0] + 12, 0.3, STONE_PILE[1] - 14),
+        loading_truck("QuarryTruck", (QUARRY_TRUCK[0], 0, QUARRY_TRUCK[1]), 0,
+                      "excavatorQuarry/scoopMarker", zone_components=[comp("FillZoneTrigger")]),
+        obj("LoaderStart", id="loaderStart", position=(STONE_PILE[0], 0.3, STONE_PILE[1] - 15),
             rotation=(0, 0, 0)),
         obj("DozerStart", id="dozerStart", position=(438, 0.3, 300)),
         obj("PushStart", id="pushStart", position=(456, 0.3, 322), rotation=(0, 90, 0)),
-    ] + rocks_to_push())
+    ] + rocks_to_push() + stone_pile() + hill_site())
+
+
+STONE = [0.55, 0.53, 0.5, 1]
+PILE_PARTS = 4  # bucket loads the stone pile holds
+
+
+def stone_pile():
+    """Mission 8: broken stone the loader takes a bucket at a time. Its task fills it; a heap
+    goes from the top with every load taken."""
+    # Mounds one inside the next, the biggest last: each load taken shrinks the pile.
+    parts = [obj("Heap%d" % i, active=False, components=[comp("PartOfContent", id="pileHeap%d" % i)],
+                 children=[sphere("Mound", 1, STONE) |
+                           {"scale": [1.4 + 0.5 * i, 0.7 + 0.35 * i, 1.4 + 0.5 * i]}])
+             for i in range(PILE_PARTS)]
+    stones = obj("Stones", active=False, components=[
+        comp("Content", id="stonePileContent", contentType="Stones",
+             allContent=["pileHeap%d" % i for i in range(PILE_PARTS)]),
+        comp("BoxCollider", size=[4.4, 2.4, 4.4], center=[0, 1.2, 0], isTrigger=True)],
+        children=parts)
+    return [obj("StonePile", id="stonePile", layer="Zones",
+                position=(STONE_PILE[0], 0, STONE_PILE[1]),
+                components=[comp("VisualContentStorage", contentVisuals=["stonePileContent"])],
+                children=[stones])]
+
+
+HILL_PARTS = 3  # deliveries that grow the hill
+
+
+def hill_site():
+    """Mission 8: the zone the loader tips its stone into, and the hill that grows there, one
+    layer a delivery; the zone goes once the hill is whole."""
+    layers = [obj("Layer%d" % i, active=False, components=[comp("PartOfContent", id="hillLayer%d" % i)],
+                  children=[sphere("Mound", 1, STONE, position=(0, 0, 0)) |
+                            {"scale": [2.2 + 1.2 * i, 1.0 + 0.8 * i, 2.2 + 1.2 * i]}])
+              for i in range(HILL_PARTS)]
+    hill = obj("Hill", active=False, components=[comp(
+        "Content", id="hillContent", contentType="Stones",
+        allContent=["hillLayer%d" % i for i in range(HILL_PARTS)])], children=layers)
+    zone = obj("HillZone", id="hillZone", layer="Zones", position=(0, 2.5, 0), active=False,
+               components=[comp("BoxCollider", size=[7, 5, 7], isTrigger=True),
+                           comp("UnloadingZoneContent", id="hillZoneContent")],
+               children=[box("Marker", (7, 0.05, 7), [1, 0.75, 0.1, 0.5], position=(0, -2.45, 0),
+                             shadows=False)])
+    return [obj("HillSite", position=(HILL[0], 0, HILL[1]), components=[comp(
+        "ContentCreator", hillContent="hillContent", zone="hillZoneContent",
+        hideZoneAfterFill=True)], children=[hill, zone])]
 
 
 def rocks_to_push():

@@ -84,7 +84,9 @@ def missions():
             mission = obj("Mission%d" % index, id="mission%d" % index, components=[comp(
                 "MultiMission", tasks=task_ids, missionName=name, discription=plan["discription"],
                 startPosition=plan.get("start", roads.key_id("DepotYard")),
-                activateOnStart=plan.get("activate", []))], children=plan["tasks"])
+                activateOnStart=plan.get("activate", []),
+                **({"deactivateOnStart": plan["deactivate"]} if "deactivate" in plan else {}))],
+                children=plan["tasks"])
             by_location.setdefault(location, []).append((index, mission))
     groups = [obj(LOCATIONS[i][0], children=[m for _, m in sorted(members)])
               for i, members in sorted(by_location.items())]
@@ -94,7 +96,8 @@ def missions():
 
 def build():
     mission_root, effects = missions()
-    screens = hud.build_screens()
+    screens = hud.build_screens() + [s for m in LOCATION_MODULES if hasattr(m, "screens")
+                                     for s in m.screens()]
     controllers = ["data", "gui", "missionController", "player", "navigation", "arrow"]
     return {
         "name": "Game",

@@ -183,10 +183,11 @@ def build_screens():
         ui.label("Watch", "Watch the old town!", "top", (0, 24), (800, 60), font=36, bold=True),
         behaviour_button("LookPause", "II", "PauseButton", "top-right", (-20, 20), "Pause", size=(80, 64)),
     ])
+    # The quarry excavator drives only while the first control screen listed is up: its own.
     controls = [
+        drive_screen("ExcavatorQuarry", "DRIVEMODE", "QuarryDrive", tracked=True),
         drive_screen("Track", "DRIVEMODE", "LorryDrive", tracked=False),
         drive_screen("Excavator", "DRIVEMODE", "ExcavatorDrive", tracked=True),
-        drive_screen("ExcavatorQuarry", "DRIVEMODE", "QuarryDrive", tracked=True),
         drive_screen("Dozer", "DRIVEMODE", "DozerDrive", tracked=True),
         drive_screen("TruckBig", "DRIVEMODE", "TruckBigDrive", tracked=False),
         drive_screen("Belaz", "DRIVEMODE", "BelazDrive", tracked=False),

@@ -13,6 +13,9 @@ SHOTS = {
     "truckBig": ("prefabs/truckBig.json", (9, 5, 10), (0, 2.0, 0)),
     "belaz": ("prefabs/belaz.json", (11, 6, 12), (0, 2.4, 0)),
     "frontLoader": ("prefabs/frontLoader.json", (8, 4.5, 9), (0, 1.8, 0.8)),
+    "autoCraneWithHook": ("prefabs/autoCraneWithHook.json", (12, 7, 12), (0, 2.6, 0)),
+    "craneTower": ("prefabs/craneTower.json", (34, 22, 40), (0, 20, 8)),
+    "weldingMachine": ("prefabs/weldingMachine.json", (8, 4.5, 9), (0, 1.6, 1.0)),
 }
 
 

@@ -17,6 +17,7 @@ WALL = [0.85, 0.8, 0.7, 1]
 LEAF = [0.2, 0.42, 0.18, 1]
 BARK = [0.35, 0.25, 0.15, 1]
 STEEL_RAIL = [0.5, 0.5, 0.52, 1]
+DARK_STEEL = [0.18, 0.18, 0.2, 1]
 
 
 HALF = 700  # m, half the ground's width
@@ -163,13 +164,67 @@ def site():
     ])
 
 
-def railway():
-    rails = [box("Rail%d" % i, (0.2, 0.2, 420), STEEL_RAIL, position=(330 + x, 0.1, 150))
-             for i, x in enumerate((-0.75, 0.75))]
-    sleepers = [box("Sleeper%d" % i, (2.6, 0.12, 0.5), [0.35, 0.28, 0.2, 1],
-                    position=(330, 0.06, -60 + i * 6), shadows=False) for i in range(70)]
-    return obj("Railway", children=rails + sleepers)
+# The railway: two tracks running the length of the map, north-south. The welding mission's
+# rail joint is on the west track; the scenery train runs north on the east one.
+TRACKS = (330, 335)  # x of each track's centre
+RAIL_GAUGE = 1.5  # m between the rails
+RAIL_LENGTH = 2 * EDGE - 20
+RAIL_JOINT = (330, 165)  # (x, z) on the west track, north of the road's crossing
+TRAIN_START = -290  # z of the locomotive when the train sets off
+TRAIN_CARS = 4
+TRAIN_CAR_LENGTH = 14  # m, couplers included
+RUST = [0.45, 0.25, 0.15, 1]
 
+
+def railway():
+    parts = []
+    for t, x in enumerate(TRACKS):
+        parts.append(box("Ballast%d" % t, (3.2, 0.1, RAIL_LENGTH), GRAVEL, position=(x, 0.05, 0),
+                         shadows=False))
+        parts += [box("Rail%d%d" % (t, i), (0.12, 0.16, RAIL_LENGTH), STEEL_RAIL,
+                      position=(x + dx, 0.18, 0), shadows=False)
+                  for i, dx in enumerate((-RAIL_GAUGE / 2, RAIL_GAUGE / 2))]
+        # Sleepers only where machines work; elsewhere the ballast reads well enough.
+        parts += [box("Sleeper%d_%d" % (t, i), (2.6, 0.12, 0.3), [0.35, 0.28, 0.2, 1],
+                      position=(x, 0.1, RAIL_JOINT[1] + i * 2.5), shadows=False)
+                  for i in range(-16, 17)]
+    x, z = RAIL_JOINT
+    parts += [box("RailJoint%d" % i, (0.16, 0.18, 0.12), RUST, position=(x + dx, 0.19, z),
+                  shadows=False) for i, dx in enumerate((-RAIL_GAUGE / 2, RAIL_GAUGE / 2))]
+    return obj("Railway", children=parts + [train()])
+
+
+def train():
+    """The scenery train: a locomotive and its carriages, each a body pushed north along the
+    east track, switched on by the mission that shows it passing."""
+    cars = []
+    for i in range(TRAIN_CARS):
+        name = "Locomotive" if i == 0 else "Carriage%d" % i
+        colour = [0.2, 0.35, 0.6, 1] if i == 0 else [0.55, 0.2, 0.16, 1]
+        length = TRAIN_CAR_LENGTH - 1.0
+        look = [box("Bogie%d" % b, (2.4, 0.7, 2.6), DARK_STEEL, position=(0, 0.45, dz))
+                for b, dz in enumerate((-length / 2 + 2, length / 2 - 2))]
+        look.append(box("Body", (2.9, 2.7, length), colour, position=(0, 2.25, 0)))
+        look.append(box("Roof", (2.6, 0.3, length - 0.4), [0.3, 0.3, 0.32, 1], position=(0, 3.75, 0)))
+        extra = []
+        if i == 0:
+            look.append(box("Windscreen", (2.5, 0.9, 0.06), [0.2, 0.3, 0.38, 1],
+                            position=(0, 2.9, length / 2 + 0.01), shadows=False))
+            extra.append(comp("AudioSource", id="trainHorn", clip="sounds/horn.wav", volume=0.8,
+                              playOnAwake=False))
+        cars.append(obj(name, position=(TRACKS[1], 0, TRAIN_START - i * TRAIN_CAR_LENGTH), components=[
+            # Every car gets the same push: same mass and drag keep them the same distance apart.
+            # It rides a hand's breadth over the ground, without gravity: sliding on the ground,
+            # the terrain's triangle edges knocked it sideways off its track.
+            comp("Rigidbody", id="trainCar%d" % i, mass=24000, drag=0.4, angularDrag=1,
+                 useGravity=False, freezeRotationX=True, freezeRotationY=True,
+                 freezeRotationZ=True),
+            comp("BoxCollider", size=[2.9, 3.5, length], center=[0, 1.85, 0], friction=0)] + extra,
+            children=look))
+    # A push of 2300 N s a step on 24 t with a drag of 0.4/s runs at about 12 m/s.
+    return obj("Train", id="train", active=False, components=[comp(
+        "Train", train="trainCar0", carriages=["trainCar%d" % i for i in range(1, TRAIN_CARS)],
+        speed=2300, horn="trainHorn")], children=cars)
 
 
 def quarry():

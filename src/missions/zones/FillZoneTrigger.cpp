@@ -31,7 +31,7 @@ void FillZoneTrigger::setOverTruck(const gw::Collider& other, bool over) {
     if (!bed->scoop || &bed->scoop->object() != &other.object())
         return;
     Vehicle* car = playerController ? playerController->currentCar.get() : nullptr;
-    if (!car || car->carType != CarType::Excavator)
+    if (!car || !ScoopController::isExcavator(car->carType))
         return;
     if (auto* bucket = car->object().getComponentInChildren<ScoopController>())
         bucket->scoopOverTruck = over;

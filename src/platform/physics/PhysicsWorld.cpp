@@ -44,6 +44,16 @@ struct RayCandidates : btBroadphaseRayCallback {
     std::vector<btCollisionObject*> objects;
 };
 
+// Gathers the objects whose bounds a box overlaps.
+struct BoxCandidates : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+
+    std::vector<btCollisionObject*> objects;
+};
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(const glm::vec3& gravity)
@@ -164,7 +174,48 @@ TouchingPairs PhysicsWorld::collectTouchingPairs() const {
             touching.collisions[key].push_back(contact);
         }
     }
+    addTriggersUnderGround(touching);
     return touching;
+}
+
+// To Bullet a triangle mesh or a heightfield is a surface: a trigger sunk wholly beneath it
+// touches no triangle. Ground is solid below its surface, so a trigger whose middle has the
+// ground's surface straight above it is inside that ground.
+void PhysicsWorld::addTriggersUnderGround(TouchingPairs& touching) const {
+    for (const PhysicsBody* body : bodies_) {
+        for (const PhysicsCollider* trigger : body->colliders_) {
+            if (!trigger->trigger_ || !trigger->objectInWorld_)
+                continue;
+            btVector3 lo;
+            btVector3 hi;
+            trigger->object_->getCollisionShape()->getAabb(trigger->object_->getWorldTransform(),
+                                                           lo, hi);
+            const btVector3 middle = (lo + hi) * 0.5f;
+            BoxCandidates column;
+            broadphase_->aabbTest(middle, btVector3(middle.x(), kLongestRay, middle.z()), column);
+            for (const btCollisionObject* object : column.objects) {
+                if (static_cast<BulletObjectTag>(object->getUserIndex()) !=
+                    BulletObjectTag::Collider)
+                    continue;
+                const auto* ground = static_cast<const PhysicsCollider*>(object->getUserPointer());
+                if (ground->body() || ground->trigger_ || !ground->shape_->isConcave())
+                    continue;
+                btVector3 groundLo;
+                btVector3 groundHi;
+                object->getCollisionShape()->getAabb(object->getWorldTransform(), groundLo,
+                                                     groundHi);
+                const btVector3 above(middle.x(), groundHi.y() + 1.0f, middle.z());
+                btCollisionWorld::ClosestRayResultCallback surface(middle, above);
+                btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), middle),
+                                                btTransform(btQuaternion::getIdentity(), above),
+                                                const_cast<btCollisionObject*>(object),
+                                                object->getCollisionShape(),
+                                                object->getWorldTransform(), surface);
+                if (surface.hasHit())
+                    touching.triggers.insert({trigger->id(), ground->id()});
+            }
+        }
+    }
 }
 
 PhysicsCollider* PhysicsWorld::colliderAt(const btCollisionObject* object, int part, int index,

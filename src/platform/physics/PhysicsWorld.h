@@ -78,6 +78,9 @@ private:
 
     static void beforeInternalStep(btDynamicsWorld* world, float dt);
     TouchingPairs collectTouchingPairs() const;
+    // Adds the pairs of moving triggers with the static ground meshes or heightfields whose
+    // surface lies above their middle.
+    void addTriggersUnderGround(TouchingPairs& touching) const;
     glm::vec3 relativeVelocity(ColliderId self, ColliderId other) const;
     static PhysicsCollider* colliderAt(const btCollisionObject* object, int part, int index,
                                        const btVector3& worldPoint);

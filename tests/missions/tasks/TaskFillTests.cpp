@@ -8,6 +8,7 @@
 #include "missions/LevelTest.h"
 #include "missions/zones/FillZoneTrigger.h"
 #include "platform/physics/BoxCollider.h"
+#include "vehicles/Vehicle.h"
 
 namespace {
 
@@ -92,6 +93,28 @@ TEST_F(FillTask, BucketsDumpedOverTheBedFillItAndTheFullBedStepsTheMission) {
 
     zone->onTriggerExit(*bucketCollider);
     EXPECT_TRUE(controller->scoopOverTruck) << "the fill task is over: the zone no longer acts";
+}
+
+TEST_F(FillTask, EitherExcavatorsBucketIsToldItIsOverTheBed) {
+    struct Case {
+        CarType car;
+        bool told;
+    };
+    const Case cases[] = {
+        // car                   told
+        {CarType::Excavator, true},
+        {CarType::ExcavatorQuarry, true},
+        {CarType::FrontLoader, false},
+    };
+    auto& digger = *w->findObject("Digger")->getComponent<Vehicle>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(carTypeName(c.car));
+        digger.carType = c.car;
+        zone->onTriggerEnter(*bucketCollider);
+        EXPECT_EQ(controller->scoopOverTruck, c.told);
+        zone->onTriggerExit(*bucketCollider);
+        EXPECT_FALSE(controller->scoopOverTruck);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <variant>
 
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
@@ -203,6 +204,40 @@ TEST(PhysicsWorldTriggers, TriggerOnAKinematicBodyFeelsStaticGroundButNotItsOwnB
     machine.moveKinematic({0, 0.1f, 0}, kIdentity);
     test::stepAndDispatch(world, log);
     EXPECT_EQ(log.lines, (Lines{"enter bucket ground"}));
+}
+
+// Soil is a triangle mesh on a heightfield: a bucket pushed into it is in it, down to where
+// the ground's surface no longer lies above it.
+TEST(PhysicsWorldTriggers, TriggersSunkBelowAGroundSurfaceAreInTheGround) {
+    const Mesh surface = test::gridMesh(8, 1.0f);  // 8 x 8 m from the origin, at height 0
+    const ColliderShape grounds[] = {
+        MeshShape{&surface},
+        HeightfieldShape{.samplesX = 9, .samplesZ = 9, .heights = std::vector<float>(81, 0.0f)},
+    };
+    for (const ColliderShape& shape : grounds) {
+        SCOPED_TRACE(std::holds_alternative<MeshShape>(shape) ? "mesh" : "heightfield");
+        PhysicsWorld world;
+        PhysicsCollider soil(world, ColliderSettings{.shape = shape, .userKey = key("soil")});
+        PhysicsBody machine(world, BodySettings{.position = {4, 3, 4}, .kinematic = true});
+        PhysicsCollider bucket(world, ColliderSettings{.shape = BoxShape{{1, 1, 1}},
+                                                       .body = &machine,
+                                                       .trigger = true,
+                                                       .userKey = key("bucket")});
+        EventLog log;
+        const auto moveTo = [&](glm::vec3 at) {
+            log.lines.clear();
+            machine.moveKinematic(at, kIdentity);
+            test::stepAndDispatch(world, log);
+            return log.lines;
+        };
+        EXPECT_EQ(moveTo({4, 3, 4}), Lines{}) << "above the surface";
+        EXPECT_EQ(moveTo({4, 0.2f, 4}), Lines{"enter bucket soil"}) << "through the surface";
+        EXPECT_EQ(moveTo({4, -2, 4}), Lines{"stay bucket soil"}) << "wholly beneath it";
+        EXPECT_EQ(moveTo({4, -30, 6}), Lines{"stay bucket soil"}) << "deep down";
+        EXPECT_EQ(moveTo({12, -2, 4}), Lines{"exit bucket soil"}) << "beyond its edge";
+        EXPECT_EQ(moveTo({4, -2, 4}), Lines{"enter bucket soil"});
+        EXPECT_EQ(moveTo({4, 3, 4}), Lines{"exit bucket soil"}) << "out again";
+    }
 }
 
 TEST(PhysicsWorldCollisions, FallingBoxReportsImpactSpeedAndContactsThenParting) {

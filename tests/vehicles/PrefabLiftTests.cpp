@@ -1,0 +1,96 @@
+// Copyright (c) Groundworks developers.
+// SPDX-License-Identifier: MIT
+// The site's lifting and welding prefabs: their outriggers, rope and welding head as authored.
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "GameComponents.h"
+#include "platform/input/InputSystem.h"
+#include "support/TestWorld.h"
+#include "vehicles/parts/VehicleController.h"
+
+namespace {
+
+const char* const site = R"({"objects": [
+    {"name": "Ground", "layer": "Ground", "position": [0, -1, 0], "components": [{"type": "BoxCollider", "fields": {"size": [200, 2, 200]}}]},
+    {"prefab": "prefabs/autoCraneWithHook.json", "id": "crane", "name": "Crane", "position": [0, 0.3, 0]},
+    {"prefab": "prefabs/weldingMachine.json", "id": "welding", "name": "Welding", "position": [30, 0.3, 0]}]})";
+
+constexpr const char* outriggersDown = "craneOutriggersDown";
+const char* const feet[] = {"FL", "FR", "RL", "RR"};
+
+class PrefabLift : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerGameComponents();
+        input = &gw::InputSystem::install(w.world(), {1280, 720});
+        w.load(site);
+        w.run(1.0f);  // down on their springs
+    }
+    void hold(const char* axis, float value, float seconds) {
+        input->axes().setAxis(axis, value);
+        w.run(seconds);
+        input->axes().setAxis(axis, 0.0f);
+    }
+    gw::Node& node(std::string_view machine, std::string_view path) {
+        gw::Node* found = w->findObject(machine)->node().find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found ? *found : w->findObject("Ground")->node();
+    }
+    gw::Node& foot(const std::string& corner) {
+        const std::string o = "Outrigger" + corner;
+        return node("Crane", o + "/" + o + "Beam/LegMount/" + o + "Leg/Upright/" + o + "Foot");
+    }
+    static bool down() { return VehicleController::conditions.at(outriggersDown); }
+
+    gw::test::TestWorld w;
+    gw::InputSystem* input = nullptr;
+};
+
+// The set-up task waits on this condition: it must hold only once the feet stand on the
+// ground, not while the legs are still on their way down.
+TEST_F(PrefabLift, TheOutriggersReportTheCraneSetUpOnlyWithTheirFeetOnTheGround) {
+    ASSERT_TRUE(VehicleController::conditions.contains(outriggersDown));
+    EXPECT_FALSE(down()) << "legs up";
+    hold("Lever4", 1.0f, 0.6f);
+    EXPECT_FALSE(down()) << "legs half-way down";
+    hold("Lever4", 1.0f, 1.5f);
+    EXPECT_TRUE(down()) << "legs down";
+    for (const char* corner : feet) {
+        const float sole = foot(corner).position().y;
+        EXPECT_GT(sole, 0.0f) << corner << " stands on the ground, not in it";
+        EXPECT_LT(sole, 0.1f) << corner;
+        EXPECT_GT(std::abs(foot(corner).position().x), 2.5f) << corner << " is out to the side";
+    }
+}
+
+// Paying out or lifting the boom, the hook must hang under the rope's top, or the crane
+// cannot set a load where its boom points.
+TEST_F(PrefabLift, TheRopeHangsPlumbUnderTheBoomsTipAtAnyLift) {
+    for (float lift : {15.0f, 40.0f, 65.0f}) {
+        node("Crane", "Tower/Boom").setLocalEulerAngles({0.0f, 270.0f, lift});
+        w.run(6.0f);
+        const glm::vec3 top = node("Crane", "Tower/Boom/Section1/Section2/RopeAnchor").position();
+        const glm::vec3 hook = node("Crane", "Rope/Hook").position();
+        EXPECT_LT(glm::length(glm::vec2(hook.x - top.x, hook.z - top.z)), 0.3f)
+            << "hook off plumb at a lift of " << lift;
+        EXPECT_LT(hook.y, top.y) << lift;
+    }
+}
+
+// The welding zone at a rail joint is 1.2 m tall: the head rests above it and lowers into it.
+TEST_F(PrefabLift, TheWeldingHeadLowersFromAboveTheRailIntoTheJointsZone) {
+    gw::Node& head = node("Welding", "WelderHanger/Welder");
+    EXPECT_EQ(head.object().tag(), "Welder");
+    EXPECT_GT(head.position().y, 1.6f) << "rests clear of the zone";
+    gw::Node* liquid = head.find("Liquid");
+    ASSERT_NE(liquid, nullptr) << "the welding zone shows the welder's \"Liquid\" child";
+    EXPECT_FALSE(liquid->object().activeSelf()) << "shown only while welding";
+    hold("Lever1", -1.0f, 2.0f);
+    EXPECT_GT(head.position().y, 0.1f) << "stops above the rail";
+    EXPECT_LT(head.position().y, 0.8f) << "well inside the zone";
+}
+
+}  // namespace

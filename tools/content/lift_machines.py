@@ -1,0 +1,284 @@
+"""The site's lifting and welding machines: the mobile crane with its hook on a rope of hinged
+bones, the tower crane with its trolley and scaled rope, and the rail welding machine, with the
+node names and rest poses their controllers expect."""
+
+import math
+
+from .machines import DARK, GLASS, STEEL, YELLOW, engine_sound, hydraulics, markers
+from .quarry_machines import wheeled_machine
+from .scene import comp, obj
+from .shapes import box, cylinder
+
+RED = [0.82, 0.18, 0.12, 1]
+WHITE = [0.92, 0.92, 0.9, 1]
+ROPE = [0.12, 0.12, 0.12, 1]
+
+# The outriggers' sliding parts run on this axis; their feet report touching the ground under
+# this condition, which the set-up task waits for.
+OUTRIGGER_AXIS = "Lever4"
+OUTRIGGERS_DOWN = "craneOutriggersDown"
+LEG_LENGTH = 0.25  # m from the beam down to the foot's sole, legs up
+# m the legs reach down: the crane's origin settles 0.12 m under the ground on its springs, so
+# the soles stop 3 cm over it, within the feet's 0.1 m touch.
+LEG_TRAVEL = 0.65
+
+ROPE_BONES = 4
+BONE_GAP = 0.35  # m between the rope's bones when the crane starts
+# The boom's lift angle at rest (degrees) and the one at which the rope's top anchor points its
+# X straight up, so paying out lowers the hook rather than sliding it along the boom.
+BOOM_REST = 15
+ANCHOR_UPRIGHT_AT = 40
+
+
+def hook_block(name):
+    """The hook's look, upright: a pulley block and the hook below it."""
+    return [box(name + "Block", (0.5, 0.6, 0.35), YELLOW, position=(0, 0.1, 0)),
+            box(name + "Shank", (0.1, 0.35, 0.1), STEEL, position=(0, -0.35, 0)),
+            box(name + "Bow", (0.35, 0.1, 0.1), STEEL, position=(0.1, -0.55, 0))]
+
+
+def outrigger(name, x, z):
+    """An outrigger: a beam sliding out sideways from the chassis, and on its end a leg sliding
+    down until its foot stands on the ground. Both run on OUTRIGGER_AXIS (positive sets up)."""
+    side = 1 if x > 0 else -1
+    lower = name[0].lower() + name[1:]
+    foot = obj(name + "Foot", position=(0, 0, 0), components=[
+        comp("OnTuch", layerName="Ground", conditionName=OUTRIGGERS_DOWN, startState=False)],
+        children=[box("Pad", (0.7, 0.08, 0.7), DARK, position=(0, 0.04, 0))])
+    foot["position"] = [0, -LEG_LENGTH, 0]
+    # The leg's mount is turned upside down, so its positive travel is downwards; the leg turns
+    # itself back upright.
+    leg = obj(name + "Leg", id=lower + "Leg", position=(0, 0, 0), children=[
+        obj("Upright", rotation=(0, 0, 180), children=[
+            box("Post", (0.25, LEG_LENGTH + 0.3, 0.25), STEEL,
+                position=(0, 0.15 - LEG_LENGTH / 2, 0)), foot])])
+    beam = obj(name + "Beam", id=lower + "Beam", position=(0, 0, 0), children=[
+        box("Box", (1.9, 0.3, 0.3), RED, position=(-0.7, 0, 0)),
+        obj("LegMount", position=(0.2, 0, 0), rotation=(0, 0, 180), children=[leg])])
+    mount = obj(name, position=(x, 1.05, z), rotation=(0, 0 if side > 0 else 180, 0),
+                children=[beam])
+    return mount, [
+        {"part": lower + "Beam", "minPos": [0, 0, 0], "maxPos": [1.6, 0, 0], "speed": 0.8,
+         "moveBy": "xAxis", "InputAxesName": OUTRIGGER_AXIS},
+        {"part": lower + "Leg", "minPos": [0, 0, 0], "maxPos": [0, LEG_TRAVEL, 0], "speed": 0.5,
+         "moveBy": "yAxis", "InputAxesName": OUTRIGGER_AXIS}]
+
+
+
+
+def rope_bone(name, id, y, connected, mass=20, radius=0.08, components=(), children=None):
+    """One hinged bone of the mobile crane's rope. Bones point their X up the rope."""
+    return obj(name, id=id, position=(0, y, 0), rotation=(0, 0, 90), components=[
+        comp("Rigidbody", mass=mass, drag=0.5, angularDrag=2),
+        comp("SphereCollider", radius=radius),
+        # Hinged across the boom: the rope swings in the boom's plane and so hangs plumb at any
+        # lift angle.
+        comp("HingeJoint", connectedBody=connected, anchor=[BONE_GAP, 0, 0], axis=[0, 1, 0]),
+    ] + list(components), children=children)
+
+
+def crane_rope(tip):
+    """The rope hanging from the boom's tip (world frame of the crane at rest) and the hook on
+    its end, tagged "Hook" for the place task's zones."""
+    bones = []
+    above = "ropeAnchor"
+    for i in range(ROPE_BONES - 1):
+        bones.append(rope_bone("RopeBone%d" % i, "ropeBone%d" % i, tip[1] - BONE_GAP * (i + 1),
+                               above))
+        above = "ropeBone%d" % i
+    hook = rope_bone("Hook", "hook", tip[1] - BONE_GAP * ROPE_BONES, above, mass=200, radius=0.35,
+                     components=[comp("Hook", hookAnchor="hookAnchor"),
+                                 comp("HookController", id="hookController", hook="hook")],
+                     children=[
+                         obj("HookLook", rotation=(0, 0, -90), children=hook_block("Hook")),
+                         obj("HookAnchor", id="hookAnchor", position=(-0.7, 0, 0)),
+                         obj("HookTrigger", components=[
+                             comp("SphereCollider", radius=0.5, isTrigger=True),
+                             comp("HookTrigger", hookController="hookController")])])
+    hook["tag"] = "Hook"
+    rope = obj("Rope", position=(0, 0, tip[2]), children=bones + [hook])
+    line = obj("RopeLine", components=[comp("LineRenderer", id="ropeLine", useWorldSpace=True,
+                                            color=ROPE, width=0.05)])
+    return [rope, line]
+
+
+def auto_crane_with_hook():
+    """The "AutoCraneWithHook": a three-axle truck with four outriggers, a slewing tower at the
+    rear, a boom lifting about its local Z with two telescopic sections sliding along its X,
+    and a rope of hinged bones with the hook."""
+    mounts, sliding = [], []
+    for name, x, z in (("OutriggerFL", -1.3, 3.0), ("OutriggerFR", 1.3, 3.0),
+                       ("OutriggerRL", -1.3, -4.2), ("OutriggerRR", 1.3, -4.2)):
+        mount, parts = outrigger(name, x, z)
+        mounts.append(mount)
+        sliding += parts
+    tip_local = 8.4  # m along the last section to the rope's anchor
+    section2 = obj("Section2", id="section2", position=(0, 0, 0), children=[
+        box("Box", (7.6, 0.42, 0.42), YELLOW, position=(tip_local - 3.6, 0, 0)),
+        box("Head", (0.6, 0.6, 0.5), DARK, position=(tip_local, 0, 0)),
+        obj("RopeAnchor", id="ropeAnchor", position=(tip_local, -0.35, 0),
+            rotation=(0, 0, 90 - ANCHOR_UPRIGHT_AT), components=[
+                comp("Rigidbody", isKinematic=True)])])
+    section1 = obj("Section1", id="section1", position=(0, 0, 0), children=[
+        box("Box", (7.6, 0.55, 0.55), YELLOW, position=(4.2, 0, 0)), section2])
+    boom = obj("Boom", id="boom", position=(0, 1.3, -0.6), rotation=(0, -90, BOOM_REST), children=[
+        box("Base", (8.2, 0.7, 0.7), YELLOW, position=(3.7, 0, 0)), section1])
+    tower = obj("Tower", id="tower", position=(0, 1.75, -3.2), children=[
+        box("Turntable", (2.4, 0.35, 2.4), DARK, position=(0, 0.17, 0)),
+        box("House", (1.6, 1.1, 2.6), YELLOW, position=(0.3, 0.9, -0.4)),
+        box("Counterweight", (2.4, 0.8, 0.8), DARK, position=(0, 0.75, -1.6)),
+        box("OperatorCab", (0.9, 1.2, 1.3), YELLOW, position=(-0.85, 0.95, 0.5), children=[
+            box("Glass", (0.8, 0.8, 0.06), GLASS, position=(0, 0.15, 0.66), shadows=False)]),
+        hydraulics(),
+        boom])
+    # Where the rope's anchor is, in the crane's frame, with the boom at rest.
+    rest = math.radians(BOOM_REST)
+    tip = (0, 1.75 + 1.3 + tip_local * math.sin(rest) - 0.35 * math.cos(rest),
+           -3.2 - 0.6 + tip_local * math.cos(rest) + 0.35 * math.sin(rest))
+    cab = box("Cab", (2.5, 1.9, 1.8), YELLOW, position=(0, 2.0, 4.6), children=[
+        box("Windscreen", (2.2, 0.8, 0.06), GLASS, position=(0, 0.35, 0.91), shadows=False)])
+    controller = comp("CraneController", holeCrane="boom", telescopicArms=["section1", "section2"],
+                      maxTelescopicLength=[3.8, 3.8], hook="hook", trossAnchor="ropeAnchor",
+                      tower="tower", speedOfVehicle=12, speedOfTelecsopic=1.2, speedOfLifting=6,
+                      minLiftingLength=10, maxLiftingLength=70, maxTrosLength=16,
+                      hydraulicSound="hydraulicSound",
+                      TrossBones=["ropeBone%d" % i for i in range(ROPE_BONES - 1)] + ["hook"])
+    return wheeled_machine(
+        "AutoCraneWithHook", "AutoCraneWithHook", 26000, ((2.5, 1.6, 10.4), (0, 1.6, 0)),
+        (0, 0.9, 0), 20000, 40, [
+            ("FrontLeft", -1.1, 3.9, 0.6, 0.5, True), ("FrontRight", 1.1, 3.9, 0.6, 0.5, True),
+            ("MiddleLeft", -1.1, -1.9, 0.6, 0.5, False), ("MiddleRight", 1.1, -1.9, 0.6, 0.5, False),
+            ("RearLeft", -1.1, -3.4, 0.6, 0.5, False), ("RearRight", 1.1, -3.4, 0.6, 0.5, False)],
+        [box("Chassis", (2.2, 0.5, 10.2), DARK, position=(0, 1.1, 0)),
+         box("Deck", (2.5, 0.2, 6.0), YELLOW, position=(0, 1.45, -1.9)),
+         box("BoomRest", (0.5, 1.1, 0.4), DARK, position=(0, 2.0, 3.4)), cab, tower]
+        + mounts + crane_rope(tip)
+        + markers(cockpit=(0.5, 2.6, 4.8), wheel_view=(-1.9, 1.1, 5.6), target=(0, 3.0, 0)),
+        controllers=[comp("VehicleController", movingParts=sliding), controller,
+                     comp("TrosController", hook="hook", tross="ropeAnchor",
+                          trossRenderer="ropeLine")])
+
+
+JIB = 32.0  # m of the tower crane's jib
+MAST = 30.0  # m
+
+
+def lattice(name, length, width, colour, axis):
+    """A lattice section along local `axis` (0 X, 1 Y, 2 Z), centred: its four chords."""
+    size = [0.12, 0.12, 0.12]
+    size[axis] = length
+    across = [a for a in range(3) if a != axis]
+    chords = []
+    for i, (a, b) in enumerate([(-1, -1), (-1, 1), (1, -1), (1, 1)]):
+        p = [0.0, 0.0, 0.0]
+        p[across[0]], p[across[1]] = a * width / 2, b * width / 2
+        chords.append(box("Chord%d" % i, size, colour, position=p))
+    return obj(name, children=chords)
+
+
+def trolley_input(arm, lever=None):
+    """The tower crane's trolley: slides out along the jib's Z, 4 m to 3 m short of its end."""
+    record = {"arm": arm, "zMoveAxis": True, "minLength": 4, "maxLength": JIB - 3, "speed": 2.5}
+    return record | ({"input": lever} if lever else {})
+
+
+def rope_input(arm, lever=None):
+    """The tower crane's rope: 2 m at its shortest, long enough to reach the ground."""
+    record = {"arm": arm, "minLength": 2, "maxLength": MAST - 1, "speed": 2.0}
+    return record | ({"input": lever} if lever else {})
+
+
+def crane_tower():
+    """The "CraneTower": a lattice mast, a slewing top with the jib along its Z and a
+    counter-jib, a trolley sliding out along the jib and a rope node scaled along its Y, the
+    hook placed at the rope's end every physics step. The crane stands; it has no drive."""
+    rope = obj("Rope", id="rope", position=(0, -0.4, 0), scale=[1, 8, 1], children=[
+        box("Line", (0.06, 1, 0.06), ROPE, position=(0, -0.5, 0)),
+        obj("RopeEnd", id="ropeEnd", position=(0, -1, 0))])
+    trolley = obj("Trolley", id="trolley", position=(0, -0.6, 14), children=[
+        box("Carriage", (1.6, 0.4, 1.2), DARK),
+        obj("RopeTop", id="ropeTop", position=(0, -0.4, 0)), rope])
+    jib = obj("Jib", position=(0, 0, 0), children=[
+        obj("JibLattice", position=(0, 0.6, JIB / 2), children=[
+            lattice("Lattice", JIB, 1.2, YELLOW, 2)]),
+        obj("CounterJib", position=(0, 0.6, -6), children=[lattice("Lattice", 12, 1.2, YELLOW, 2)]),
+        box("Counterweight", (2.0, 1.6, 2.0), [0.55, 0.55, 0.55, 1], position=(0, 0, -10.5)),
+        box("Cab", (1.6, 1.8, 1.8), WHITE, position=(1.5, -0.3, 1.0), children=[
+            box("Glass", (1.4, 1.0, 0.06), GLASS, position=(0, 0.2, 0.91), shadows=False)]),
+        box("Apex", (0.5, 5.0, 0.5), YELLOW, position=(0, 3.1, 0)),
+        trolley])
+    tower = obj("Tower", id="tower", position=(0, MAST, 0), children=[
+        box("Slewing", (2.0, 0.6, 2.0), DARK), hydraulics(), jib])
+    hook = obj("HookModel", id="hookModel", tag="Hook", position=(0, MAST - 9.0, 14), components=[
+        comp("Rigidbody", isKinematic=True, useGravity=False),
+        comp("SphereCollider", radius=0.45),
+        comp("Hook", hookAnchor="towerHookAnchor")], children=hook_block("Hook") + [
+        obj("HookAnchor", id="towerHookAnchor", position=(0, -0.7, 0))])
+    mast = obj("Mast", position=(0, MAST / 2, 0), components=[
+        comp("BoxCollider", size=[1.8, MAST, 1.8])], children=[lattice("Lattice", MAST, 1.6, YELLOW, 1)])
+    return {"object": obj("CraneTower", id="root", components=[
+        comp("Vehicle", carType="CraneTower", currentDriveMode="WORKMODE",
+             cameraTarget="hookModel"),
+        comp("CraneTowerController", tower="tower", hookModel="hookModel", tross="rope",
+             trossAnchor="ropeTop", speedTower=8, hydraulicSound="hydraulicSound",
+             hookBase=trolley_input("trolley"), hook=rope_input("ropeEnd")),
+        engine_sound(),
+    ], children=[box("Base", (4, 1, 4), [0.6, 0.6, 0.58, 1], position=(0, 0.5, 0)), mast, tower,
+                 hook,
+                 obj("Cockpit", position=(1.5, MAST + 0.2, 1.5), components=[comp("CockpitCamera")]),
+                 obj("WheelView", position=(-6, 3, -6), rotation=(-20, 45, 0),
+                     components=[comp("WheelCamera")])])}
+
+
+WELDER_TRAVEL = 1.4  # m the welding head lowers from its rest under the jib
+WELDER_OUT = 2.2  # m from the machine's middle out to the welding head, on its right
+
+
+def sparks():
+    """The weld's "Liquid": sparks and a glow, shown while the head welds in its zone."""
+    return obj("Liquid", active=False, position=(0, -0.35, 0), components=[comp(
+        "ParticleEffect", playOnAwake=True, looping=True, duration=1.0, emissionRate=120,
+        lifetime=0.7, startSpeed=4, coneAngle=70, shapeRadius=0.1, startSize=0.12, endSize=0.04,
+        startColor=[1, 0.85, 0.35, 1], endColor=[1, 0.35, 0.05, 0], gravity=6, drag=0.5,
+        maxParticles=200)], children=[
+        box("Glow", (0.35, 0.12, 0.35), [1, 0.75, 0.3, 1], shadows=False)])
+
+
+def welding_machine():
+    """The welding machine "WM500U_WTW": a lorry carrying a generator, with a jib over its
+    right side from which the welding head (tagged "Welder") lowers onto the rail beside it."""
+    head = obj("Welder", id="welder", tag="Welder", position=(0, 0, 0), components=[
+        comp("BoxCollider", size=[0.7, 0.7, 0.7], isTrigger=True)], children=[
+        box("Head", (0.6, 0.5, 0.6), [0.3, 0.32, 0.36, 1], position=(0, 0, 0)),
+        box("Clamp", (0.3, 0.15, 0.8), STEEL, position=(0, -0.3, 0)), sparks()])
+    hanger = obj("WelderHanger", position=(WELDER_OUT, 1.9, -2.4), children=[head])
+    jib = box("Jib", (WELDER_OUT + 0.2, 0.3, 0.3), YELLOW, position=(WELDER_OUT / 2, 2.6, -2.4),
+              children=[
+                  obj("JibEnd", id="jibEnd", position=(WELDER_OUT / 2, -0.15, 0)),
+                  obj("Cable", components=[comp("LineRenderer", id="welderCable",
+                                                useWorldSpace=True, color=ROPE, width=0.05)])])
+    cab = box("Cab", (2.4, 1.9, 1.7), RED, position=(0, 2.1, 2.3), children=[
+        box("Windscreen", (2.1, 0.8, 0.06), GLASS, position=(0, 0.35, 0.86), shadows=False),
+        box("Beacon", (0.3, 0.2, 0.3), [1, 0.6, 0.1, 1], position=(0, 1.05, 0), shadows=False)])
+    generator = box("Generator", (1.8, 1.3, 2.0), [0.8, 0.8, 0.76, 1], position=(0, 2.0, -0.2),
+                    children=[box("Panel", (0.06, 0.8, 1.2), RED, position=(0.92, 0, 0),
+                                  shadows=False)])
+    lowering = {"part": "welder", "minPos": [0, -WELDER_TRAVEL, 0], "maxPos": [0, 0, 0],
+                "speed": 0.8, "moveBy": "yAxis", "InputAxesName": "Lever1"}
+    return wheeled_machine(
+        "WM500U_WTW", "WM500U_WTW", 9000, ((2.4, 1.6, 7.0), (0, 1.5, 0)), (0, 0.8, 0), 9000, 45,
+        [("FrontLeft", -1.05, 2.4, 0.5, 0.4, True), ("FrontRight", 1.05, 2.4, 0.5, 0.4, True),
+         ("RearLeft", -1.05, -2.2, 0.5, 0.45, False), ("RearRight", 1.05, -2.2, 0.5, 0.45, False)],
+        [box("Chassis", (1.6, 0.35, 7.2), DARK, position=(0, 0.95, 0.3)), cab,
+         box("Bed", (2.4, 0.2, 4.0), [0.5, 0.5, 0.52, 1], position=(0, 1.25, -1.6)), generator,
+         box("CableReel", (0.9, 0.9, 0.5), DARK, position=(-0.4, 1.8, -3.2)),
+         box("JibPost", (0.3, 1.4, 0.3), YELLOW, position=(0, 2.0, -2.4)), jib, hanger]
+        + markers(cockpit=(0.5, 2.7, 2.5), wheel_view=(-1.8, 1.0, 3.4), target=(0, 2.0, 1.0)),
+        controllers=[comp("VehicleController", movingParts=[lowering]),
+                     # The cable is drawn from the jib's end down to the head.
+                     comp("TrosController", hook="welder", tross="jibEnd",
+                          trossRenderer="welderCable")])
+
+
+PREFABS = {"prefabs/autoCraneWithHook.json": auto_crane_with_hook,
+           "prefabs/craneTower.json": crane_tower, "prefabs/weldingMachine.json": welding_machine}

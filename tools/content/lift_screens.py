@@ -1,0 +1,55 @@
+"""The control screens of the site's cranes and welding machine: the sticks and levers their
+controllers read, laid out for two thumbs, with the keys in one line at the top."""
+
+from . import hud, ui
+from .lift_machines import OUTRIGGER_AXIS
+
+
+def upright_stick(name, axis, caption, position):
+    """A stick that only moves up and down, for a sliding part that reads an axis."""
+    stick = ui.stick(name, "", axis, "bottom-right", position, size=(110, 260))
+    stick["children"].append(ui.label(name + "Caption", caption, "bottom", (0, 34), (150, 30),
+                                      font=20))
+    return stick
+
+
+def slew_stick(name, axis, id):
+    """The slewing stick; its id lets a controller ask whether it is enabled."""
+    stick = hud.slew_stick(name, axis)
+    stick["components"][2]["id"] = id
+    return stick
+
+
+def crane_work():
+    return hud.work_screen("AutoCraneWithHook", "CraneWork", [
+        slew_stick("CraneWork", "CraneHorizontal", "craneWorkSlewStick"),
+        upright_stick("CraneWorkOutriggers", OUTRIGGER_AXIS, "Outriggers", (-420, -40))] +
+        hud.levers("CraneWork", [("Boom", "Lever1", "Boom"), ("Telescope", "Lever2", "Telescope"),
+                                 ("Rope", "Lever3", "Hook")]),
+        "Y/H outriggers out/in   Q/E slew   I/K boom   O/L telescope   U/J hook   M: drive mode")
+
+
+def tower_crane_work():
+    # The tower crane has no drive: its one screen has no mode button.
+    name = "TowerCraneWork"
+    children = [slew_stick(name, "CraneTowerHorizontal", "towerCraneWorkSlewStick")] + \
+        hud.levers(name, [("Trolley", "Lever2", "Trolley"), ("Hook", "Lever3", "Hook")]) + \
+        hud.top_bar(name) + [hud.legend(name, "Q/E slew   O/L trolley out/in   U/J hook up/down")]
+    return hud.screen("ScreenControl", name, "towerCraneWork", children,
+                      extra={"type": "CraneTower", "ScreenMode": "WORKMODE"})
+
+
+def welder_work():
+    return hud.work_screen("WM500U_WTW", "WelderWork", [
+        upright_stick("WelderWorkHead", "Lever1", "Welder", (-40, -40))],
+        "K or stick down lowers the welding head onto the rail, I raises it   M: drive mode")
+
+
+def screens():
+    return [
+        hud.drive_screen("AutoCraneWithHook", "DRIVEMODE", "CraneDrive", tracked=False),
+        crane_work(),
+        tower_crane_work(),
+        hud.drive_screen("WM500U_WTW", "DRIVEMODE", "WelderDrive", tracked=False),
+        welder_work(),
+    ]
