@@ -31,6 +31,7 @@ std::optional<float> finiteNumber(const std::string& text) {
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
     CommandLine cl;
+    bool sceneGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> std::optional<std::string> {
@@ -62,6 +63,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (!v)
                 return std::nullopt;
             cl.scene = *v;
+            sceneGiven = true;
+        } else if (a == "--record" || a == "--replay") {
+            auto v = value("a replay file");
+            if (!v)
+                return std::nullopt;
+            (a == "--record" ? cl.record : cl.replay) = *v;
         } else if (a == "--screenshot") {
             auto v = value("a PNG file");
             if (!v)
@@ -127,6 +134,13 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (!cl.replay.empty() &&
+        (!cl.record.empty() || cl.autoplay || cl.listMissions || cl.mission >= 0 || sceneGiven)) {
+        error =
+            "--replay plays the recorded run as it was: it takes no --record, --autoplay, "
+            "--list-missions, --mission or --scene";
+        return std::nullopt;
+    }
     if ((cl.autoplay || cl.listMissions || cl.mission >= 0) && cl.scene == "Menu")
         cl.scene = "Game";
     if (!cl.screenshot.empty() && (cl.headless || cl.frames < 1)) {
@@ -154,6 +168,9 @@ const char* commandLineHelp() {
            "                      prints each task as it completes, exits non-zero if blocked\n"
            "  --time-limit S      seconds of game time autoplay may take (default 900)\n"
            "  --list-missions     print the level's missions: index, name, location, vehicle\n"
+           "  --record FILE       record the run's inputs (the player's or autoplay's) to FILE\n"
+           "  --replay FILE       play a recorded run back, frame for frame, on the build that\n"
+           "                      recorded it; exits non-zero where it leaves the recording\n"
            "  --stats             at the end, print the simulation frame's mean, p99 and max\n"
            "                      and the game time simulated per wall second\n"
            "  --help              this text\n";

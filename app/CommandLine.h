@@ -26,6 +26,8 @@ struct CommandLine {
     bool listMissions = false;  // print the level's missions and stop
     float timeLimit = 900.0f;   // s of game time autoplay may take
     bool stats = false;         // print the simulation frame's durations at the end
+    std::string record;         // file the run's inputs are recorded to
+    std::string replay;         // file of a recorded run to play back instead of live input
 };
 
 // Parses argv; on a mistake returns nothing and fills `error`.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "RunTape.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/FrameTimeStats.h"
 #include "platform/core/Log.h"
@@ -67,28 +68,45 @@ int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook) 
     gw::World& world = session.world();
     gw::InputSystem* input = world.service<gw::InputSystem>();
     gw::AudioSystem* audio = world.service<gw::AudioSystem>();
+    gw::Display* display = world.service<gw::Display>();
+    RunTape* tape = session.tape();
+    const auto end = [tape](int code) { return tape ? tape->finish(code) : code; };
     TimedWorld timed(world, cl.stats);
     for (int i = 0; cl.frames < 0 || i < cl.frames; ++i) {
-        if (input) {
+        float dt = fixedFrameSeconds;
+        if (tape && tape->playsBack()) {
+            const std::optional<float> recorded = tape->playInput(*input, display);
+            if (!recorded)
+                break;
+            dt = *recorded;
+        } else {
+            if (tape)
+                tape->beginInput(*input);
             input->beginFrame();
-            input->update(fixedFrameSeconds);
+            input->update(dt);
+            if (hook) {
+                if (std::optional<int> code = hook())
+                    return end(*code);
+            }
+            if (tape)
+                tape->endInput(*input, dt, display->size());
         }
-        if (hook) {
-            if (std::optional<int> code = hook())
-                return *code;
-        }
-        timed.frame(fixedFrameSeconds);
+        timed.frame(dt);
         if (audio)
-            audio->update(fixedFrameSeconds);
+            audio->update(dt);
+        if (tape) {
+            if (std::optional<int> code = tape->endFrame(world))
+                return end(*code);
+        }
     }
-    return 0;
+    return end(0);
 }
 
 int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) {
     gw::World& world = session.world();
     gw::WindowSettings settings;
-    settings.width = cl.width;
-    settings.height = cl.height;
+    settings.width = static_cast<int>(session.displaySize().x);
+    settings.height = static_cast<int>(session.displaySize().y);
     settings.fullscreen = cl.fullscreen;
     settings.vsync = cl.screenshot.empty();
     std::string error;
@@ -111,8 +129,11 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
     gw::InputSystem* input = world.service<gw::InputSystem>();
     gw::AudioSystem* audio = world.service<gw::AudioSystem>();
     gw::Display* display = world.service<gw::Display>();
+    RunTape* tape = session.tape();
+    const bool playback = tape && tape->playsBack();
+    const auto end = [tape](int code) { return tape ? tape->finish(code) : code; };
     window->setEventHandler([&](const SDL_Event& e) {
-        if (input)
+        if (!playback)
             input->handleEvent(e);
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat)
             window->toggleFullscreen();
@@ -124,7 +145,9 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
     const bool fixedStep = !cl.screenshot.empty();
     TimedWorld timed(world, cl.stats);
     for (int i = 0; cl.frames < 0 || i < cl.frames; ++i) {
-        if (input)
+        if (tape && !playback)
+            tape->beginInput(*input);
+        if (!playback)
             input->beginFrame();
         if (!window->pollEvents())
             break;
@@ -132,19 +155,31 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
         const float real =
             static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
-        const float dt = fixedStep ? fixedFrameSeconds : real;
-        if (input)
-            input->update(dt);
-        if (hook) {
-            if (std::optional<int> code = hook())
-                return *code;
-        }
+        float dt = fixedStep ? fixedFrameSeconds : real;
         const glm::ivec2 size = window->drawableSize();
-        if (display)
+        if (playback) {
+            // The recorded frame's time and input; the window's own events only close it.
+            const std::optional<float> recorded = tape->playInput(*input, display);
+            if (!recorded)
+                break;
+            dt = *recorded;
+        } else {
+            input->update(dt);
+            if (hook) {
+                if (std::optional<int> code = hook())
+                    return end(*code);
+            }
             display->setSize(toVec2(size));
+            if (tape)
+                tape->endInput(*input, dt, display->size());
+        }
         timed.frame(dt);
         if (audio)
             audio->update(dt);
+        if (tape) {
+            if (std::optional<int> code = tape->endFrame(world))
+                return end(*code);
+        }
         sceneRenderer.build(world, toVec2(size), frame);
         renderer->render(frame, size);
         if (auto* capture = world.service<gw::ScreenCapture>())
@@ -152,7 +187,7 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
         if (!cl.screenshot.empty() && i + 1 == cl.frames) {
             if (!renderer->saveScreenshot(cl.screenshot, error)) {
                 std::cerr << "groundworks: " << error << "\n";
-                return 1;
+                return end(1);
             }
             gw::logInfo("Screenshot written to ", cl.screenshot);
         }
@@ -160,5 +195,5 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
         if (i == 0 && audio)
             audio->mixer().openDevice();
     }
-    return 0;
+    return end(0);
 }

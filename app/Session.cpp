@@ -3,6 +3,7 @@
 #include "Session.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "GameComponents.h"
 #include "platform/PlatformComponents.h"
@@ -11,29 +12,31 @@
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/input/InputSystem.h"
-#include "platform/services/LocalAdsProvider.h"
-#include "platform/services/ReminderScheduler.h"
-#include "platform/services/ScreenCapture.h"
-#include "platform/services/ServiceSettings.h"
-#include "platform/services/WebDownloader.h"
+#include "platform/replay/BuildIdentity.h"
+#include "platform/replay/ReplayReader.h"
+#include "platform/services/ServiceSetup.h"
 #include "platform/ui/Display.h"
 
 namespace {
-// The publisher services: the shipped settings, overridden by a file in the user's data folder.
-void installServices(gw::World& world, const std::string& assets, const std::string& data) {
-    auto settings = std::make_shared<gw::ServiceSettings>();
-    for (const std::string& path : {assets + "/services.json", data + "/services.json"}) {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec))
-            continue;
-        if (gw::LoadResult r = gw::ServiceSettings::read(path, *settings); !r)
-            gw::logError(r.error, "; the services keep their earlier settings");
+std::shared_ptr<gw::Settings> settingsOf(const gw::ReplayStart& start) {
+    auto settings = std::make_shared<gw::Settings>();  // in memory: the player's stay untouched
+    for (const auto& [key, value] : start.settings) {
+        if (const int* i = std::get_if<int>(&value))
+            settings->setInt(key, *i);
+        else if (const float* f = std::get_if<float>(&value))
+            settings->setFloat(key, *f);
+        else
+            settings->setString(key, std::get<std::string>(value));
     }
-    world.setService(settings);
-    world.setService(std::make_shared<gw::WebDownloader>());
-    world.setService<gw::AdsProvider>(std::make_shared<gw::LocalAdsProvider>(world, settings->ads));
-    world.setService(std::make_shared<gw::ReminderScheduler>(data + "/reminders.json"));
-    world.setService(std::make_shared<gw::ScreenCapture>(data));
+    return settings;
+}
+
+gw::ReplayStart thisBuild(const std::string& assets) {
+    gw::ReplayStart running;
+    running.version = gw::gameVersion();
+    running.build = gw::executableBuildId();
+    running.content = gw::contentFingerprint(assets);
+    return running;
 }
 }  // namespace
 
@@ -57,6 +60,17 @@ std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0
         error = r.error;
         return nullptr;
     }
+    std::optional<gw::Replay> replay;
+    if (!cl.replay.empty()) {
+        replay = gw::readReplayFile(cl.replay, error);
+        if (!replay)
+            return nullptr;
+        if (std::string why = gw::replayMismatch(replay->start, thisBuild(session->assets_));
+            !why.empty()) {
+            error = "the replay " + cl.replay + " cannot be played: " + why;
+            return nullptr;
+        }
+    }
     const std::string data =
         cl.dataDirectory.empty() ? gw::Application::userDataDirectory() : cl.dataDirectory;
     if (data.empty()) {
@@ -72,18 +86,45 @@ std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0
 
     gw::registerPlatformComponents();
     registerGameComponents();
-    session->world_ =
-        std::make_unique<gw::World>(std::make_shared<gw::Settings>(data + "/settings.json"));
+    session->world_ = std::make_unique<gw::World>(
+        replay ? settingsOf(replay->start)
+               : std::make_shared<gw::Settings>(data + "/settings.json"));
     gw::World& world = *session->world_;
     world.catalog().setAssetsDirectory(session->assets_);
     world.catalog().scanScenes();
-    const glm::vec2 size(static_cast<float>(cl.width), static_cast<float>(cl.height));
-    world.setService(std::make_shared<gw::Display>(size));
-    gw::InputSystem::install(world, size);
+    session->displaySize_ =
+        replay ? replay->start.display
+               : glm::vec2(static_cast<float>(cl.width), static_cast<float>(cl.height));
+    session->mission_ = replay ? replay->start.mission : cl.mission;
+    world.setService(std::make_shared<gw::Display>(session->displaySize_));
+    gw::InputSystem::install(world, session->displaySize_);
     // The sound device opens once the first frame is on screen: probing it can take a while.
     gw::AudioSystem::install(world, false);
-    installServices(world, session->assets_, data);
-    if (gw::LoadResult r = world.loadSceneNow(cl.scene); !r) {
+    auto services = gw::readServiceSettings(session->assets_, data);
+    if (replay) {
+        world.random().seed(replay->start.seed);
+        services->ads = replay->start.ads;
+    }
+    const gw::ServicesMode mode = replay              ? gw::ServicesMode::Replayed
+                                  : cl.record.empty() ? gw::ServicesMode::Live
+                                                      : gw::ServicesMode::Recorded;
+    gw::installServices(world, services, data, mode);
+    const std::string scene = replay ? replay->start.scene : cl.scene;
+    if (replay) {
+        session->tape_ = RunTape::play(cl.replay, std::move(*replay));
+    } else if (!cl.record.empty()) {
+        gw::ReplayStart start = thisBuild(session->assets_);
+        start.seed = world.random().seed();
+        start.scene = scene;
+        start.mission = cl.mission;
+        start.display = session->displaySize_;
+        start.ads = services->ads;
+        start.settings.insert(world.settings().values().begin(), world.settings().values().end());
+        session->tape_ = RunTape::record(cl.record, start, error);
+        if (!session->tape_)
+            return nullptr;
+    }
+    if (gw::LoadResult r = world.loadSceneNow(scene); !r) {
         error = r.error;
         return nullptr;
     }

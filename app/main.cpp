@@ -78,16 +78,16 @@ int main(int argc, char** argv) {
     gw::World& world = session->world();
     if (cl->listMissions)
         return printMissions(world);
-    if (cl->mission >= 0) {
+    if (const int mission = session->mission(); mission >= 0) {
         const auto* missions = world.findFirst<Construction::MissionController>();
         const std::size_t count = missions ? missions->missions.size() : 0;
-        if (static_cast<std::size_t>(cl->mission) >= count) {
-            std::cerr << "groundworks: --mission " << cl->mission << ": the level has " << count
+        if (static_cast<std::size_t>(mission) >= count) {
+            std::cerr << "groundworks: --mission " << mission << ": the level has " << count
                       << " missions (0 to " << static_cast<int>(count) - 1 << ")\n";
             return 2;
         }
         if (auto* store = world.findFirst<Construction::DataController>())
-            store->currentMission = cl->mission;
+            store->currentMission = mission;
     }
     Autopilot pilot(world);
     const FrameHook hook = cl->autoplay

@@ -9,8 +9,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import (game, glb, lift_machines, machines, menu, models, png, props,  # noqa: E402
-                     quarry_machines, world)
+from content import (game, glb, hill_machines, lift_machines, machines, menu,  # noqa: E402
+                     models, oldtown_machines, png, props, quarry_machines, world)
 from content.scene import write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -24,7 +24,7 @@ def main():
     write(os.path.join(output, "scenes", "Menu.json"), menu.build())
     write(os.path.join(output, "scenes", "Game.json"), game.build())
     for path, build in (machines.PREFABS | quarry_machines.PREFABS | lift_machines.PREFABS |
-                        props.PREFABS).items():
+                        oldtown_machines.PREFABS | hill_machines.PREFABS | props.PREFABS).items():
         write(os.path.join(output, path), build())
     for path, roots in models.made().items():
         glb.write(os.path.join(output, path), roots)

@@ -65,7 +65,7 @@ shoot loading --autoplay --mission 4 --frames 1500     # soil in the lorry's bed
 shoot tipping --autoplay --mission 5 --frames 1900     # the bed tipped in a tip zone
 shoot levelling --autoplay --mission 6 --frames 420    # the blade over a heap
 shoot pushing --autoplay --mission 7 --frames 600      # a rock on the blade
-shoot crane --autoplay --mission 8 --frames 2700       # a floor panel on the mobile crane's hook
-shoot tower-crane --autoplay --mission 9 --frames 850  # the beam on the tower crane's hook
-shoot welding --autoplay --mission 10 --frames 3100    # the head welding, the train passing
+shoot crane --autoplay --mission 10 --frames 2700      # a floor panel on the mobile crane's hook
+shoot tower-crane --autoplay --mission 11 --frames 850 # the beam on the tower crane's hook
+shoot welding --autoplay --mission 12 --frames 3100    # the head welding, the train passing
 shoot victory --autoplay --mission 3 --frames 1100

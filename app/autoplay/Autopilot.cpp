@@ -19,6 +19,8 @@
 #include "ground/FillContainer.h"
 #include "ground/GroundSmooth.h"
 #include "missions/MissionController.h"
+#include "missions/tasks/TaskBoring.h"
+#include "missions/tasks/TaskDestroy.h"
 #include "missions/tasks/TaskMoveInside.h"
 #include "missions/tasks/TaskOnWrap.h"
 #include "missions/tasks/TaskPlace.h"
@@ -41,6 +43,7 @@
 #include "platform/vehicle/VehiclePhysics.h"
 #include "services/VTAdsManager.h"
 #include "vehicles/PlayerController.h"
+#include "vehicles/machines/KDMScoopControl.h"
 
 using namespace Construction;
 
@@ -170,6 +173,11 @@ Autopilot::State Autopilot::update() {
         liftWithCrane(*this, *place);
     } else if (auto* welding = dynamic_cast<TaskWelding*>(task)) {
         weldJoint(*this, *welding);
+    } else if (auto* boring = dynamic_cast<TaskBoring*>(task)) {
+        borer_.update(world_, *boring,
+                      [this] { return inMode(ScreenControl::DrivingMode::WORKMODE); });
+    } else if (auto* destroy = dynamic_cast<TaskDestroy*>(task)) {
+        wrecker_.swing(*this, *destroy);
     } else {
         // Shows and other waits need no hands.
         releaseControls();
@@ -357,8 +365,16 @@ void Autopilot::workSmoothTask(Task& task) {
     }
     auto* player = registered<PlayerController>();
     Vehicle* car = player ? player->currentCar.get() : nullptr;
-    if (!patch || !car || !inMode(ScreenControl::DrivingMode::DRIVEMODE))
+    // A drum machine levels with its drum turning, in work mode; a blade levels as it drives.
+    auto* drum = car ? car->object().getComponent<KDMScoopControl>() : nullptr;
+    if (!patch || !car ||
+        !inMode(drum ? ScreenControl::DrivingMode::WORKMODE
+                     : ScreenControl::DrivingMode::DRIVEMODE))
         return;
+    if (drum && !drum->isScoopActive) {
+        tap(buttonForKey("Drum"));
+        return;
+    }
     const glm::vec3 middle = patch->node().position();
     const glm::vec3 entry = middle - glm::vec3(0, 0, approach);
     const glm::vec3 exit = middle + glm::vec3(0, 0, approach);

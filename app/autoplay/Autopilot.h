@@ -6,10 +6,12 @@
 
 #include <glm/glm.hpp>
 
+#include "app/autoplay/BoreTunnel.h"
 #include "app/autoplay/DigAndLoad.h"
 #include "app/autoplay/DriveToPoint.h"
 #include "app/autoplay/LoadFromTheFace.h"
 #include "app/autoplay/LoaderDeliveries.h"
+#include "app/autoplay/WreckTargets.h"
 #include "framework/screens/ScreenControl.h"
 #include "platform/core/Ref.h"
 
@@ -63,6 +65,8 @@ private:
     DigAndLoad digger_;
     LoadFromTheFace faceLoader_;
     LoaderDeliveries loader_;
+    BoreTunnel borer_;
+    WreckTargets wrecker_;
     float tippedFor_ = 0.0f;  // s the bed has been held tipped in the current zone
     bool crossing_ = false;   // past the entry point of the patch being levelled
     bool pushing_ = false;    // behind the rock being pushed, on its line to the zone

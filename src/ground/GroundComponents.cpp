@@ -16,11 +16,14 @@
 #include "ground/GroundDrop.h"
 #include "ground/GroundSmooth.h"
 #include "ground/KDMScoopTrigger.h"
+#include "ground/Mover.h"
+#include "ground/ObjectsPhysicsAdd.h"
 #include "ground/PartOfContent.h"
 #include "ground/Scoop.h"
 #include "ground/ScoopControl.h"
 #include "ground/ScoopController.h"
 #include "ground/ScoopTrigger.h"
+#include "ground/TreeIds.h"
 #include "ground/UnloadingZoneContent.h"
 #include "ground/VisualContentStorage.h"
 #include "platform/core/Reflection.h"
@@ -49,4 +52,7 @@ void registerGroundComponents() {
     r.add<KDMScoopTrigger>("KDMScoopTrigger");
     r.add<AsphaltZoneSpawner>("AsphaltZoneSpawner");
     r.add<AsphaltZoneToPump>("AsphaltZoneToPump");
+    r.add<TreeIds>("TreeIds");
+    r.add<ObjectsPhysicsAdd>("ObjectsPhysicsAdd");
+    r.add<Mover>("Mover");
 }

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "missions/MissionComponents.h"
 
+#include "missions/ActivateEarth.h"
+#include "missions/BuildingScript.h"
 #include "missions/ITaskPreparing.h"
 #include "missions/MissionController.h"
 #include "missions/MultiMission.h"
+#include "missions/SelectObjectsFromStage.h"
+#include "missions/SetPartStartPos.h"
 #include "missions/Task.h"
 #include "missions/TaskContentActivator.h"
 #include "missions/TaskEvents.h"
@@ -19,4 +23,8 @@ void registerMissionComponents() {
     r.add<ITaskPreparing>("ITaskPreparing");
     r.add<TaskEvents>("TaskEvents");
     r.add<TaskContentActivator>("TaskContentActivator");
+    r.add<BuildingScript>("BuildingScript");
+    r.add<SetPartStartPos>("SetPartStartPos");
+    r.add<SelectObjectsFromStage>("SelectObjectsFromStage");
+    r.add<ActivateEarth>("ActivateEarth");
 }

@@ -48,6 +48,15 @@ void Task::Progress() {
     }
 }
 
+void Task::ProgressShowingTheLast() {
+    constexpr float lastStepShows = 2.0f;  // s
+    if (repeatAmount == 1) {
+        invoke("Progress", lastStepShows);
+    } else {
+        Progress();
+    }
+}
+
 void Task::BaseInit() {
     for (const gw::Ref<ITaskPreparing>& p : taskPreparing) {
         if (p)

@@ -29,6 +29,9 @@ public:
 
     // One progress step; zones, triggers and timers call it, also for a task that is not current.
     void Progress();
+    // Progress, but the last step comes 2 s of game time later, so that it shows before the
+    // mission steps on.
+    void ProgressShowingTheLast();
     void BaseInit();
     void BaseFinish();
 

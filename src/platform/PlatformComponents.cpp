@@ -5,6 +5,7 @@
 #include "platform/anim/AnimComponents.h"
 #include "platform/audio/InputAudioComponents.h"
 #include "platform/camera/CameraFacilities.h"
+#include "platform/impact/ImpactComponents.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/scene/SceneComponents.h"
 #include "platform/services/ServicesComponents.h"
@@ -21,6 +22,7 @@ void registerPlatformComponents() {
     registerSceneComponents();
     registerCameraFacilities();
     registerAnimComponents();
+    registerImpactComponents();
     registerServicesComponents();
 }
 

@@ -3,6 +3,7 @@
 #include "tools/ToolComponents.h"
 
 #include "platform/core/Reflection.h"
+#include "tools/AddScripts.h"
 #include "tools/KostilBody.h"
 #include "tools/LineDrawingsControl.h"
 #include "tools/Screenshoter.h"
@@ -16,4 +17,5 @@ void registerToolComponents() {
     r.add<LineDrawingsControl>("LineDrawingsControl");
     r.add<Screenshoter>("Screenshoter");
     r.add<TestStuff>("TestStuff");
+    r.add<AddScripts>("AddScripts");
 }

@@ -19,6 +19,7 @@
 #include "vehicles/cargo/TrosController.h"
 #include "vehicles/cylinders/MoveCarHydroMech.h"
 #include "vehicles/cylinders/RotateCarHydroMech.h"
+#include "vehicles/machines/BoringMachineControl.h"
 #include "vehicles/machines/ConcreteController.h"
 #include "vehicles/machines/ConcreteHoseButton.h"
 #include "vehicles/machines/ConcreteSprayButton.h"
@@ -76,6 +77,7 @@ void registerVehicleComponents() {
     r.add<CargoSettings>("CargoSettings");
     r.add<Hook>("Hook");
     r.add<PileDriverController>("PileDriverController");
+    r.add<BoringMachineControl>("BoringMachineControl");
 
     // Never under pause or briefing.
     gw::VehiclePhysics::setControlCheck([](gw::World&) {

@@ -51,4 +51,37 @@ TEST(CommandLine, AcceptedNumbersAreTakenAsWritten) {
     EXPECT_EQ(cl->scene, "Game") << "a mission is played in the level";
 }
 
+// A replay plays the run it holds: options that would start another run are mistakes.
+TEST(CommandLine, AReplayTakesNoOptionThatChangesTheRun) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+    };
+    const Case cases[] = {
+        // args,                                                        accepted
+        {{"--replay", "a.replay"}, true},
+        {{"--replay", "a.replay", "--headless", "--frames", "9"}, true},
+        {{"--record", "a.replay", "--autoplay", "--mission", "2"}, true},
+        {{"--replay", "a.replay", "--record", "b.replay"}, false},
+        {{"--replay", "a.replay", "--autoplay"}, false},
+        {{"--replay", "a.replay", "--mission", "2"}, false},
+        {{"--replay", "a.replay", "--scene", "Menu"}, false},
+        {{"--replay", "a.replay", "--list-missions"}, false},
+        {{"--replay"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto cl = parseCommandLine(c.args, error);
+        EXPECT_EQ(cl.has_value(), c.accepted) << testing::PrintToString(c.args) << ": " << error;
+        if (!c.accepted) {
+            EXPECT_NE(error.find("--replay"), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    const auto cl = parseCommandLine({"--record", "run.replay", "--autoplay"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->record, "run.replay");
+    EXPECT_EQ(cl->scene, "Game") << "autoplay records in the level";
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr float trackX = 335.0f;     // m, the east track's middle
+constexpr float trackBedTop = 0.1f;  // m
 constexpr float carSpacing = 14.0f;  // m from one car's middle to the next
 const char* const cars[] = {"Locomotive", "Carriage1", "Carriage2", "Carriage3"};
 
@@ -37,13 +38,14 @@ TEST(ShippedTrain, RunsNorthOnItsTrackWithItsCarsTogether) {
         w.frame();
         input.beginFrame();
     }
-    w.run(30.0f);
+    w.run(60.0f);
     float ahead = 0.0f;
     for (int i = 0; const char* car : cars) {
         const glm::vec3 at = train->find(car)->position();
         EXPECT_NEAR(at.x, trackX, 0.3f) << car << " keeps to its track";
+        EXPECT_NEAR(at.y, trackBedTop, 0.05f) << car << " stays on it";
         if (i++ == 0)
-            EXPECT_GT(at.z - start, 200.0f) << "about 10 m/s";
+            EXPECT_GT(at.z - start, 500.0f) << "about 10 m/s";
         else
             EXPECT_NEAR(ahead - at.z, carSpacing, 0.5f) << car << " keeps its place";
         ahead = at.z;

@@ -10,8 +10,13 @@
 #include "navigation/Path.h"
 #include "navigation/WayPoint.h"
 #include "platform/core/Application.h"
+#include "platform/core/Layers.h"
+#include "platform/impact/ImpactDeformation.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/LineRenderer.h"
+#include "platform/scene/MeshFilter.h"
 #include "platform/services/ScreenCapture.h"
 #include "support/TestWorld.h"
 #include "tools/Screenshoter.h"
@@ -46,6 +51,7 @@ TEST(Authoring, EachOperationWritesTheExpectedSceneFile) {
     struct Case {
         const char* operation;
         const char* object;
+        const char* scene = "route.scene.json";
     };
     const Case cases[] = {
         // operation                              object
@@ -53,9 +59,11 @@ TEST(Authoring, EachOperationWritesTheExpectedSceneFile) {
         {"ReverseChildes", "Route"},
         {"RanameAndRemoveTrashFromCheckpoints", "Route"},
         {"SortObjects", "Props"},
+        {"ChangeMesh", "Ruins", "ruins.scene.json"},
+        {"AddMeshToCollider", "Colliders", "ruins.scene.json"},
     };
     for (const Case& c : cases) {
-        const fs::path scene = copyOf(fixtures / "route.scene.json");
+        const fs::path scene = copyOf(fixtures / c.scene);
         const gw::LoadResult r = authorSceneFile(c.operation, scene.string(), c.object);
         ASSERT_TRUE(r.ok) << c.operation << ": " << r.error;
         EXPECT_EQ(readText(scene),
@@ -77,6 +85,8 @@ TEST(Authoring, AFailedOperationLeavesTheFileUntouchedAndSaysWhy) {
         {"Explode", "Route", "no authoring operation \"Explode\""},
         {"ParseNodes", "BrokenWires", "Cable needs two objects below it"},
         {"ParseNodes", "Route", "Route has no LineDrawingsControl"},
+        {"ChangeMesh", "Route", "Route has no AddScripts"},
+        {"AddMeshToCollider", "Props", "Props has no AddScripts"},
     };
     for (const Case& c : cases) {
         const fs::path scene = copyOf(fixtures / "route.scene.json");
@@ -136,6 +146,58 @@ TEST(Authoring, ParsedLinesFollowTheirAnchorsEveryFrame) {
     EXPECT_EQ(line->position(1), glm::vec3(7.0f, 8.0f, 9.0f));
     const auto* other = w->findObject("Other")->getComponent<gw::LineRenderer>();
     EXPECT_EQ(other->position(1), glm::vec3(0.0f, 0.0f, 1.0f)) << "a node not named so is left";
+}
+
+TEST(Authoring, PreparedSceneryLoadsOnTheDestroyerLayerAndBreaksAndDentsWhenHit) {
+    const fs::path scene = copyOf(fixtures / "ruins.scene.json");
+    // The hut alone, with no meshes listed: those of the fixture are not shipped.
+    {
+        std::string error;
+        std::optional<SceneDocument> document = SceneDocument::read(scene.string(), error);
+        ASSERT_TRUE(document) << error;
+        SceneDocument::Json* ruins = document->findObject("Ruins");
+        SceneDocument::Json hut = (*document->findObject("Ruins/Hut"));
+        hut["position"] = {0, 1.5, 0};
+        (*ruins)["children"] = SceneDocument::Json::array({hut});
+        (*ruins)["components"][0]["fields"]["newMeshes"] = SceneDocument::Json::array();
+        document->root()["objects"] = SceneDocument::Json::array(
+            {*ruins,
+             {{"name", "Ball"},
+              {"tag", "Player"},
+              {"position", {0, 1.5, -3}},
+              {"components",
+               {{{"type", "Rigidbody"}, {"fields", {{"useGravity", false}, {"mass", 500}}}},
+                {{"type", "SphereCollider"}, {"fields", {{"radius", 0.5}}}}}}}});
+        ASSERT_TRUE(document->write(error)) << error;
+    }
+    ASSERT_TRUE(authorSceneFile("ChangeMesh", scene.string(), "Ruins").ok);
+
+    registerGameComponents();
+    gw::test::TestWorld w;
+    w.load(readText(scene), scene.string());
+    gw::SceneObject* hut = w->findObject("Hut");
+    ASSERT_NE(hut, nullptr);
+    EXPECT_EQ(hut->layer(), gw::Layers::nameToLayer("Destroyer"));
+    EXPECT_GE(gw::Layers::nameToLayer("Destroyer"), 0) << "a layer of the project's table";
+    EXPECT_EQ(hut->getComponent<gw::Rigidbody>()->mass(), 80.0f) << "its own body is kept";
+    auto* impact = hut->getComponent<gw::ImpactDeformation>();
+    ASSERT_NE(impact, nullptr);
+    EXPECT_FALSE(impact->enabled());
+    EXPECT_EQ(impact->impactShape, gw::ImpactShape::Flat);
+    EXPECT_EQ(impact->impactType, gw::ImpactType::Fracture);
+    EXPECT_FLOAT_EQ(impact->forceResistance, 0.1f);
+    EXPECT_TRUE(impact->prepared()) << "cached on load";
+    w.frame();
+    auto* collider = hut->getComponent<gw::MeshCollider>();
+    EXPECT_TRUE(collider->convex());
+    EXPECT_EQ(collider->mesh(), hut->getComponent<gw::MeshFilter>()->sharedMesh());
+
+    // Kinematic, it stands until the ball hits it; then it falls and its deformation is on.
+    w->findObject("Ball")->getComponent<gw::Rigidbody>()->setVelocity({0, 0, 6});
+    w.run(1.0f);
+    EXPECT_EQ(hut->tag(), "destrbrick");
+    EXPECT_FALSE(hut->getComponent<gw::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(impact->enabled());
 }
 
 TEST(TestStuffPanel, SetsTheGameSpeedAndIsGoneInReleaseBuilds) {

@@ -81,11 +81,18 @@ def missions():
             for t, task in enumerate(plan["tasks"]):
                 task["id"] = "m%dt%d" % (index, t)
                 task_ids.append(task["id"])
+            stages = [s for m in LOCATION_MODULES if hasattr(m, "stage_points")
+                      for s in m.stage_points(index)]
+            staged = {"StagesPoints": stages} if stages else {}
+            helpers = [comp("AddLighting", **plan["lighting"])] if "lighting" in plan else []
+            if "part_start" in plan:
+                helpers.append(comp("SetPartStartPos", **plan["part_start"]))
             mission = obj("Mission%d" % index, id="mission%d" % index, components=[comp(
                 "MultiMission", tasks=task_ids, missionName=name, discription=plan["discription"],
                 startPosition=plan.get("start", roads.key_id("DepotYard")),
-                activateOnStart=plan.get("activate", []),
-                **({"deactivateOnStart": plan["deactivate"]} if "deactivate" in plan else {}))],
+                activateOnStart=plan.get("activate", []), **staged,
+                **({"deactivateOnStart": plan["deactivate"]} if "deactivate" in plan else {}))]
+                + helpers,
                 children=plan["tasks"])
             by_location.setdefault(location, []).append((index, mission))
     groups = [obj(LOCATIONS[i][0], children=[m for _, m in sorted(members)])

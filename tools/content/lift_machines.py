@@ -42,10 +42,9 @@ def outrigger(name, x, z):
     down until its foot stands on the ground. Both run on OUTRIGGER_AXIS (positive sets up)."""
     side = 1 if x > 0 else -1
     lower = name[0].lower() + name[1:]
-    foot = obj(name + "Foot", position=(0, 0, 0), components=[
+    foot = obj(name + "Foot", position=(0, -LEG_LENGTH, 0), components=[
         comp("OnTuch", layerName="Ground", conditionName=OUTRIGGERS_DOWN, startState=False)],
         children=[box("Pad", (0.7, 0.08, 0.7), DARK, position=(0, 0.04, 0))])
-    foot["position"] = [0, -LEG_LENGTH, 0]
     # The leg's mount is turned upside down, so its positive travel is downwards; the leg turns
     # itself back upright.
     leg = obj(name + "Leg", id=lower + "Leg", position=(0, 0, 0), children=[
@@ -62,8 +61,6 @@ def outrigger(name, x, z):
          "moveBy": "xAxis", "InputAxesName": OUTRIGGER_AXIS},
         {"part": lower + "Leg", "minPos": [0, 0, 0], "maxPos": [0, LEG_TRAVEL, 0], "speed": 0.5,
          "moveBy": "yAxis", "InputAxesName": OUTRIGGER_AXIS}]
-
-
 
 
 def rope_bone(name, id, y, connected, mass=20, radius=0.08, components=(), children=None):
@@ -235,13 +232,14 @@ WELDER_OUT = 2.2  # m from the machine's middle out to the welding head, on its 
 
 
 def sparks():
-    """The weld's "Liquid": sparks and a glow, shown while the head welds in its zone."""
-    return obj("Liquid", active=False, position=(0, -0.35, 0), components=[comp(
-        "ParticleEffect", playOnAwake=True, looping=True, duration=1.0, emissionRate=120,
-        lifetime=0.7, startSpeed=4, coneAngle=70, shapeRadius=0.1, startSize=0.12, endSize=0.04,
-        startColor=[1, 0.85, 0.35, 1], endColor=[1, 0.35, 0.05, 0], gravity=6, drag=0.5,
-        maxParticles=200)], children=[
-        box("Glow", (0.35, 0.12, 0.35), [1, 0.75, 0.3, 1], shadows=False)])
+    """The weld's "Liquid": a shower of sparks and the glow of molten metal under the head,
+    shown while the head welds in its zone. Particles leave along +Z, turned here to point up."""
+    return obj("Liquid", active=False, position=(0, -0.35, 0), rotation=(-90, 0, 0), components=[
+        comp("ParticleEffect", playOnAwake=True, looping=True, duration=1.0, emissionRate=220,
+             lifetime=0.8, startSpeed=3.5, coneAngle=70, shapeRadius=0.15, startSize=0.2,
+             endSize=0.06, startColor=[1, 0.9, 0.45, 1], endColor=[1, 0.4, 0.05, 0], gravity=1,
+             drag=0.5, maxParticles=300)], children=[
+        box("Glow", (0.5, 0.1, 0.5), [1, 0.8, 0.35, 1], rotation=(90, 0, 0), shadows=False)])
 
 
 def welding_machine():

@@ -3,7 +3,7 @@ location's missions, machines, scenery and effects live in a module of their own
 (a location may have more than one). A module gives VEHICLES, LEVERS, MISSIONS, plans(),
 scenery() and effects()."""
 
-from . import depot_missions, quarry_missions, site_lift_missions
+from . import depot_missions, hill_missions, oldtown_missions, quarry_missions, site_lift_missions
 
 LOCATIONS = [
     # name, enableOnLevel, background colour
@@ -13,7 +13,7 @@ LOCATIONS = [
     ("Old town & Hill", 16, [0.45, 0.6, 0.42, 1]),
 ]
 
-LOCATION_MODULES = [depot_missions, quarry_missions, site_lift_missions]
+LOCATION_MODULES = [depot_missions, quarry_missions, site_lift_missions, oldtown_missions, hill_missions]
 
 # index, name, location index, first vehicle kind (None: the look-at show), picture
 MISSIONS = sorted(m for module in LOCATION_MODULES for m in module.MISSIONS)

@@ -16,6 +16,9 @@ SHOTS = {
     "autoCraneWithHook": ("prefabs/autoCraneWithHook.json", (12, 7, 12), (0, 2.6, 0)),
     "craneTower": ("prefabs/craneTower.json", (34, 22, 40), (0, 20, 8)),
     "weldingMachine": ("prefabs/weldingMachine.json", (8, 4.5, 9), (0, 1.6, 1.0)),
+    "boringMachine": ("prefabs/boringMachine.json", (10, 5.5, 12), (0, 2.0, 0.5)),
+    "kdm": ("prefabs/kdm.json", (7.2, 4.4, 8), (0, 1.2, 1.0)),
+    "autoCraneWithSphere": ("prefabs/autoCraneWithSphere.json", (10, 6, 11), (0, 2.2, 1.5)),
 }
 
 

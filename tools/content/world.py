@@ -3,7 +3,7 @@
 import math
 import random
 
-from . import digsites, groundpaint, roads
+from . import digsites, groundpaint, hill_missions, roads
 from .scene import comp, obj
 from .shapes import box, cylinder, sphere
 
@@ -50,17 +50,27 @@ def terrain_heights():
 def ground(trees):
     """The ground: a heightfield the machines drive on, drawn as a terrain that also paints the
     trees, sunk where the pit and the quarry's lower floor are."""
-    template = obj("TreeTemplate", id="treeTemplate", active=False, children=tree_parts(1.0))
-    terrain = obj("Terrain", tag="Terrain", layer="Ground", position=(-HALF, 0, -HALF), components=[
+    # The template's collider stays off in the painted trees; a felled tree's copy switches it on.
+    template = obj("TreeTemplate", id="treeTemplate", active=False, children=tree_parts(1.0),
+                   components=[comp("CapsuleCollider", enabled=False, radius=0.35, height=4.6,
+                                    center=[0, 2.3, 0])])
+    terrain = obj("Terrain", id="terrain", tag="Terrain", layer="Ground", position=(-HALF, 0, -HALF),
+                  children=hill_missions.tree_colliders((-HALF, 0, -HALF)), components=[
         comp("TerrainCollider", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
              heights=terrain_heights()),
         comp("TerrainRenderer", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
              material={"color": [1, 1, 1, 1]}, castShadows=False,
              ground={"control": groundpaint.CONTROL, "layers": groundpaint.LAYERS,
                      "tileSizes": groundpaint.TILE_SIZES}, treePrototypes=["treeTemplate"],
-             trees=[{"prototype": 0, "position": [x + HALF, 0, z + HALF], "scale": scale,
-                     "rotation": yaw} for x, z, scale, yaw in trees])])
+             trees=[painted_tree(x, z, scale, yaw) for x, z, scale, yaw in trees])])
     return obj("Ground", children=[terrain, template, barrier()])
+
+
+def painted_tree(x, z, scale, yaw):
+    """A tree on the flat ground at (x, z) of the level; the terrain keeps its place as shares of
+    its size."""
+    return {"prototype": 0, "position": [(x + HALF) / (2 * HALF), 0, (z + HALF) / (2 * HALF)],
+            "widthScale": scale, "heightScale": scale, "rotation": yaw}
 
 
 def barrier():
@@ -170,17 +180,21 @@ TRACKS = (330, 335)  # x of each track's centre
 RAIL_GAUGE = 1.5  # m between the rails
 RAIL_LENGTH = 2 * EDGE - 20
 RAIL_JOINT = (330, 165)  # (x, z) on the west track, north of the road's crossing
-TRAIN_START = -290  # z of the locomotive when the train sets off
+TRAIN_START = -400  # z of the locomotive when the train sets off
 TRAIN_CARS = 4
 TRAIN_CAR_LENGTH = 14  # m, couplers included
 RUST = [0.45, 0.25, 0.15, 1]
+BALLAST_TOP = 0.1  # m
 
 
 def railway():
     parts = []
     for t, x in enumerate(TRACKS):
-        parts.append(box("Ballast%d" % t, (3.2, 0.1, RAIL_LENGTH), GRAVEL, position=(x, 0.05, 0),
-                         shadows=False))
+        # The train's track bed is solid: a flat box carries the train truly, where the
+        # terrain's triangle edges knocked a body sliding on them sideways and up.
+        parts.append(box("Ballast%d" % t, (3.2, BALLAST_TOP, RAIL_LENGTH), GRAVEL,
+                         position=(x, BALLAST_TOP / 2, 0), shadows=False,
+                         collider=x == TRACKS[1]))
         parts += [box("Rail%d%d" % (t, i), (0.12, 0.16, RAIL_LENGTH), STEEL_RAIL,
                       position=(x + dx, 0.18, 0), shadows=False)
                   for i, dx in enumerate((-RAIL_GAUGE / 2, RAIL_GAUGE / 2))]
@@ -212,14 +226,12 @@ def train():
                             position=(0, 2.9, length / 2 + 0.01), shadows=False))
             extra.append(comp("AudioSource", id="trainHorn", clip="sounds/horn.wav", volume=0.8,
                               playOnAwake=False))
-        cars.append(obj(name, position=(TRACKS[1], 0, TRAIN_START - i * TRAIN_CAR_LENGTH), components=[
+        cars.append(obj(name, position=(TRACKS[1], BALLAST_TOP, TRAIN_START - i * TRAIN_CAR_LENGTH),
+                        components=[
             # Every car gets the same push: same mass and drag keep them the same distance apart.
-            # It rides a hand's breadth over the ground, without gravity: sliding on the ground,
-            # the terrain's triangle edges knocked it sideways off its track.
             comp("Rigidbody", id="trainCar%d" % i, mass=24000, drag=0.4, angularDrag=1,
-                 useGravity=False, freezeRotationX=True, freezeRotationY=True,
-                 freezeRotationZ=True),
-            comp("BoxCollider", size=[2.9, 3.5, length], center=[0, 1.85, 0], friction=0)] + extra,
+                 freezeRotationX=True, freezeRotationY=True, freezeRotationZ=True),
+            comp("BoxCollider", size=[2.9, 3.6, length], center=[0, 1.8, 0], friction=0)] + extra,
             children=look))
     # A push of 2300 N s a step on 24 t with a drag of 0.4/s runs at about 12 m/s.
     return obj("Train", id="train", active=False, components=[comp(
@@ -252,14 +264,17 @@ def old_town():
 
 
 def forest():
-    """Painted trees: (x, z, scale, yaw) in the level's frame."""
+    """Painted trees: (x, z, scale, yaw) in the level's frame. Those that can fall come first,
+    as their colliders name them by index."""
     rng = random.Random(11)
-    trees = []
+    trees = hill_missions.painted_trees()
     for _ in range(160):
         a = rng.uniform(0, 2 * math.pi)
         r = rng.uniform(40, 150)
-        trees.append((-260 + math.cos(a) * r, 450 + math.sin(a) * r * 0.6, rng.uniform(0.8, 1.4),
-                      rng.uniform(0, 360)))
+        x, z = -260 + math.cos(a) * r, 450 + math.sin(a) * r * 0.6
+        scale, yaw = rng.uniform(0.8, 1.4), rng.uniform(0, 360)
+        if hill_missions.clear_of_the_tracks(x, z):
+            trees.append((x, z, scale, yaw))
     while len(trees) < 260:
         x, z = rng.uniform(-600, 600), rng.uniform(-600, 600)
         if all(math.dist((x, z), p) > 45 for p in list(roads.KEY_POINTS.values()) + SUNK_AREAS):

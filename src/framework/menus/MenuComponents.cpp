@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/menus/MenuComponents.h"
 
+#include "framework/menus/DynamicGrid.h"
 #include "framework/menus/MenuManager.h"
 #include "framework/menus/MissionButton.h"
 #include "framework/menus/MissionButtonCar.h"
@@ -19,4 +20,5 @@ void registerMenuComponents() {
     r.add<MissionButtonCar>("MissionButtonCar");
     r.add<ScreenChapters>("ScreenChapters");
     r.add<ScreenMissionSelect>("ScreenMissionSelect");
+    r.add<DynamicGrid>("DynamicGrid");
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "missions/tasks/TaskComponents.h"
 
+#include "missions/tasks/TaskBoring.h"
+#include "missions/tasks/TaskDestroy.h"
 #include "missions/tasks/TaskDrill.h"
 #include "missions/tasks/TaskFill.h"
 #include "missions/tasks/TaskFillConcrete.h"
@@ -29,4 +31,6 @@ void registerTaskComponents() {
     r.add<TaskFillHole>("TaskFillHole");
     r.add<TaskWelding>("TaskWelding");
     r.add<TaskDrill>("TaskDrill");
+    r.add<TaskBoring>("TaskBoring");
+    r.add<TaskDestroy>("TaskDestroy");
 }

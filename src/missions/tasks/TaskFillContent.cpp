@@ -4,12 +4,6 @@
 
 namespace Construction {
 
-namespace {
-
-constexpr float kLastDeliveryShows = 2.0f;  // s
-
-}  // namespace
-
 void TaskFillContent::describe(gw::TypeBuilder<TaskFillContent>& t) {
     t.field("zones", &TaskFillContent::zones);
 }
@@ -29,11 +23,7 @@ void TaskFillContent::Finish() {
 }
 
 void TaskFillContent::OnContentReceive(ContentType) {
-    if (repeatAmount == 1) {
-        invoke("Progress", kLastDeliveryShows);
-    } else {
-        Progress();
-    }
+    ProgressShowingTheLast();
 }
 
 }  // namespace Construction

@@ -19,4 +19,13 @@ int Random::range(int min, int max) {
     return min + static_cast<int>(engine_() % span);
 }
 
+glm::vec3 Random::insideUnitSphere() {
+    // Points of the cube that fall outside the ball are drawn again.
+    for (;;) {
+        const glm::vec3 p{range(-1.0f, 1.0f), range(-1.0f, 1.0f), range(-1.0f, 1.0f)};
+        if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f)
+            return p;
+    }
+}
+
 }  // namespace gw

@@ -36,6 +36,7 @@ public:
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string value);
     void deleteKey(std::string_view key);
+    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
     void deleteAll();
 
     // Re-reads the file (another process may have written it).

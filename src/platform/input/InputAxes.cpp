@@ -3,6 +3,7 @@
 #include "platform/input/InputAxes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace gw {
@@ -39,16 +40,22 @@ float InputAxes::axis(std::string_view name) const {
 void InputAxes::setAxis(InputFeederId feeder, std::string_view name, float value) {
     AxisState& state = stateFor(axes_, name);
     auto& contributions = state.contributions;
+    const float clean = sanitised(value);
     // Kept in feeder order so that ties go to the feeder added first.
     auto place = std::lower_bound(
         contributions.begin(), contributions.end(), feeder,
         [](const Contribution& c, InputFeederId id) { return c.feeder.value < id.value; });
     if (place != contributions.end() && place->feeder == feeder) {
-        place->value = sanitised(value);
+        // Feeders write every axis every frame; a journal keeps only what changed.
+        if (std::bit_cast<std::uint32_t>(place->value) == std::bit_cast<std::uint32_t>(clean)) {
+            return;
+        }
+        place->value = clean;
     } else {
-        contributions.insert(place, Contribution{feeder, sanitised(value)});
+        contributions.insert(place, Contribution{feeder, clean});
     }
     recombine(state);
+    note(InputEvent::Kind::Axis, feeder, name, clean);
 }
 
 void InputAxes::releaseAxis(InputFeederId feeder, std::string_view name) {
@@ -56,9 +63,12 @@ void InputAxes::releaseAxis(InputFeederId feeder, std::string_view name) {
     if (found == axes_.end()) {
         return;
     }
-    std::erase_if(found->second.contributions,
-                  [feeder](const Contribution& c) { return c.feeder == feeder; });
+    if (std::erase_if(found->second.contributions,
+                      [feeder](const Contribution& c) { return c.feeder == feeder; }) == 0) {
+        return;
+    }
     recombine(found->second);
+    note(InputEvent::Kind::AxisRelease, feeder, name);
 }
 
 void InputAxes::recombine(AxisState& state) {
@@ -87,16 +97,20 @@ bool InputAxes::buttonReleased(std::string_view name) const {
 }
 
 void InputAxes::setButton(InputFeederId feeder, std::string_view name, bool held) {
-    setHolder(stateFor(buttons_, name), feeder, held);
+    if (setHolder(stateFor(buttons_, name), feeder, held)) {
+        note(InputEvent::Kind::Button, feeder, name, 0.0f, held);
+    }
 }
 
-void InputAxes::setHolder(ButtonState& state, InputFeederId feeder, bool held) {
+bool InputAxes::setHolder(ButtonState& state, InputFeederId feeder, bool held) {
     const bool wasHeld = !state.holders.empty();
     auto holder = std::find(state.holders.begin(), state.holders.end(), feeder);
     if (held && holder == state.holders.end()) {
         state.holders.push_back(feeder);
     } else if (!held && holder != state.holders.end()) {
         state.holders.erase(holder);
+    } else {
+        return false;
     }
     const bool isHeld = !state.holders.empty();
     if (isHeld && !wasHeld) {
@@ -104,6 +118,7 @@ void InputAxes::setHolder(ButtonState& state, InputFeederId feeder, bool held) {
     } else if (!isHeld && wasHeld) {
         state.released = true;
     }
+    return true;
 }
 
 void InputAxes::releaseFeeder(InputFeederId feeder) {
@@ -114,6 +129,18 @@ void InputAxes::releaseFeeder(InputFeederId feeder) {
     }
     for (auto& [name, state] : buttons_) {
         setHolder(state, feeder, false);
+    }
+    note(InputEvent::Kind::FeederRelease, feeder);
+}
+
+void InputAxes::note(InputEvent::Kind kind, InputFeederId feeder, std::string_view name,
+                     float value, bool down) {
+    if (journal_ != nullptr) {
+        journal_->push_back({.kind = kind,
+                             .feeder = feeder.value,
+                             .name = std::string(name),
+                             .value = value,
+                             .down = down});
     }
 }
 

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/input/InputEvent.h"
+
 namespace gw {
 
 // Who drives an axis or a button: an on-screen stick, the keyboard, a gamepad, code. Each feeder
@@ -51,6 +53,9 @@ public:
     // Starts a new frame for the pressed/released edges; called once per frame before feeding.
     void beginFrame();
 
+    // While set, every call that changes the registry is appended to `journal` (null stops).
+    void setJournal(InputJournal* journal) { journal_ = journal; }
+
     void setAxis(std::string_view name, float value) { setAxis(codeFeeder, name, value); }
     void releaseAxis(std::string_view name) { releaseAxis(codeFeeder, name); }
     void setButton(std::string_view name, bool held) { setButton(codeFeeder, name, held); }
@@ -79,13 +84,17 @@ private:
     using ByName = std::unordered_map<std::string, State, NameHash, std::equal_to<>>;
 
     static void recombine(AxisState& state);
-    static void setHolder(ButtonState& state, InputFeederId feeder, bool held);
+    // True when the holders changed.
+    static bool setHolder(ButtonState& state, InputFeederId feeder, bool held);
+    void note(InputEvent::Kind kind, InputFeederId feeder, std::string_view name = {},
+              float value = 0.0f, bool down = false);
     template <typename State>
     static State& stateFor(ByName<State>& table, std::string_view name);
 
     ByName<AxisState> axes_;
     ByName<ButtonState> buttons_;
     std::uint32_t nextFeeder_ = codeFeeder.value + 1;
+    InputJournal* journal_ = nullptr;
 };
 
 }  // namespace gw

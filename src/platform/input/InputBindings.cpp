@@ -88,6 +88,7 @@ InputBindings InputBindings::defaults() {
         Button{"Pause", {SDL_SCANCODE_ESCAPE}, {SDL_CONTROLLER_BUTTON_START}},
         Button{"View", {SDL_SCANCODE_V}, {SDL_CONTROLLER_BUTTON_BACK}},
         Button{"Door", {SDL_SCANCODE_B}, {SDL_CONTROLLER_BUTTON_RIGHTSTICK}},
+        Button{"Drum", {SDL_SCANCODE_R}, {SDL_CONTROLLER_BUTTON_LEFTSTICK}},
         Button{
             "Confirm", {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}, {SDL_CONTROLLER_BUTTON_GUIDE}},
         Button{"Screenshot", {SDL_SCANCODE_F12}, {}},

@@ -59,6 +59,11 @@ void InputSystem::update(float seconds) {
     bindingsFeeder_.update(seconds);
 }
 
+void InputSystem::setJournal(InputJournal* journal) {
+    axes_.setJournal(journal);
+    pointer_.setJournal(journal);
+}
+
 void InputSystem::openGamepad(int deviceIndex) {
     SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
     if (pad == nullptr) {

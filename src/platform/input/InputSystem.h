@@ -44,6 +44,11 @@ public:
     // seconds: real time since the last update (keys ramp in real time, paused or not).
     void update(float seconds);
 
+    // While set, the changes fed to the axes and the pointer go to `journal` as well; a
+    // recording listens through the input phase of a frame, never through the world's frame,
+    // whose own feeders (on-screen sticks) the world's playback feeds again by itself.
+    void setJournal(InputJournal* journal);
+
     InputAxes& axes() { return axes_; }
     const InputAxes& axes() const { return axes_; }
     PointerState& pointer() { return pointer_; }

@@ -90,7 +90,16 @@ void PointerState::noteHeldChange(bool wasHeld) {
     }
 }
 
+void PointerState::note(InputEvent::Kind kind, glm::vec2 position, std::int64_t touch, bool down,
+                        float value) {
+    if (journal_ != nullptr) {
+        journal_->push_back(
+            {.kind = kind, .value = value, .down = down, .touch = touch, .position = position});
+    }
+}
+
 void PointerState::mouseMove(glm::vec2 position) {
+    note(InputEvent::Kind::MouseMove, position);
     mouseDelta_ += position - mousePosition_;
     mousePosition_ = position;
     lastPointerWasTouch_ = false;
@@ -98,6 +107,7 @@ void PointerState::mouseMove(glm::vec2 position) {
 }
 
 void PointerState::mouseButton(bool down, glm::vec2 position) {
+    note(InputEvent::Kind::MouseButton, position, 0, down);
     const bool wasHeld = held();
     mouseMove(position);
     mouseDown_ = down;
@@ -105,6 +115,7 @@ void PointerState::mouseButton(bool down, glm::vec2 position) {
 }
 
 void PointerState::mouseWheel(float notches) {
+    note(InputEvent::Kind::MouseWheel, glm::vec2(0.0f), 0, false, notches);
     wheel_ += notches;
 }
 
@@ -115,6 +126,7 @@ Touch* PointerState::findActive(std::int64_t id) {
 }
 
 void PointerState::touchDown(std::int64_t id, glm::vec2 position) {
+    note(InputEvent::Kind::TouchDown, position, id);
     if (findActive(id) != nullptr) {
         // A repeated down for a finger we already track is only a move.
         touchMove(id, position);
@@ -127,6 +139,7 @@ void PointerState::touchDown(std::int64_t id, glm::vec2 position) {
 }
 
 void PointerState::touchMove(std::int64_t id, glm::vec2 position) {
+    note(InputEvent::Kind::TouchMove, position, id);
     Touch* touch = findActive(id);
     if (touch == nullptr) {
         return;
@@ -140,6 +153,7 @@ void PointerState::touchMove(std::int64_t id, glm::vec2 position) {
 }
 
 void PointerState::touchUp(std::int64_t id, glm::vec2 position) {
+    note(InputEvent::Kind::TouchUp, position, id);
     Touch* touch = findActive(id);
     if (touch == nullptr) {
         return;
@@ -153,6 +167,7 @@ void PointerState::touchUp(std::int64_t id, glm::vec2 position) {
 }
 
 void PointerState::touchCancel(std::int64_t id) {
+    note(InputEvent::Kind::TouchCancel, glm::vec2(0.0f), id);
     Touch* touch = findActive(id);
     if (touch == nullptr) {
         return;

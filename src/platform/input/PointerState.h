@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/input/InputEvent.h"
+
 namespace gw {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -56,10 +58,16 @@ public:
     // The system took the finger away (a call, a gesture); it ends without a release action.
     void touchCancel(std::int64_t id);
 
+    // While set, every feeding call above is appended to `journal` (null stops). A call made
+    // from within another (the move of a click) is kept too: applied again it changes nothing.
+    void setJournal(InputJournal* journal) { journal_ = journal; }
+
 private:
     Touch* findActive(std::int64_t id);
     const Touch* primaryTouch() const;
     void noteHeldChange(bool wasHeld);
+    void note(InputEvent::Kind kind, glm::vec2 position, std::int64_t touch = 0, bool down = false,
+              float value = 0.0f);
 
     std::vector<Touch> touches_;
     glm::vec2 mousePosition_{0.0f};
@@ -73,6 +81,7 @@ private:
     // lifts instead of jumping to a stale mouse position.
     glm::vec2 lastTouchPosition_{0.0f};
     bool lastPointerWasTouch_ = false;
+    InputJournal* journal_ = nullptr;
 };
 
 }  // namespace gw

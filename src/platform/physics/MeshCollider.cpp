@@ -9,15 +9,21 @@ namespace gw {
 
 void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
     t.field("convex", &MeshCollider::convex_);
+    t.field("meshFile", &MeshCollider::meshFile);
+    t.field("useFilterMesh", &MeshCollider::useFilterMesh);
 }
 
 void MeshCollider::onCreate() {
-    // Beside a mesh filter, the collider takes its mesh: the tree is then built while the scene
+    // The collider takes its mesh before it is enabled: the tree is then built while the scene
     // loads, not in the first frame of play.
     if (mesh_)
         return;
-    if (const MeshFilter* filter = object().getComponent<MeshFilter>())
+    if (meshFile) {
+        mesh_ = std::make_shared<const Mesh>(meshFile->toMesh());
+    } else if (const MeshFilter* filter = object().getComponent<MeshFilter>();
+               filter && useFilterMesh) {
         mesh_ = filter->sharedMesh();
+    }
 }
 
 void MeshCollider::setMesh(std::shared_ptr<const Mesh> mesh) {

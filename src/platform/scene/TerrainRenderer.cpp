@@ -3,6 +3,7 @@
 #include "platform/scene/TerrainRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -31,6 +32,10 @@ bool shownInTemplate(const SceneObject& part, const SceneObject& prototype) {
     return true;
 }
 
+Color tinted(const Color& base, const Color& tint) {
+    return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+}
+
 }  // namespace
 
 void TerrainRenderer::describe(TypeBuilder<TerrainRenderer>& t) {
@@ -46,6 +51,7 @@ void TerrainRenderer::describe(TypeBuilder<TerrainRenderer>& t) {
     t.field("ground", &TerrainRenderer::ground);
     t.field("treePrototypes", &TerrainRenderer::treePrototypes);
     t.field("trees", &TerrainRenderer::trees);
+    t.field("verticalSize", &TerrainRenderer::verticalSize);
     t.field("treeDetailDistance", &TerrainRenderer::treeDetailDistance);
     t.operation("heightsChanged", &TerrainRenderer::heightsChanged);
     t.operation("treesChanged", &TerrainRenderer::treesChanged);
@@ -117,13 +123,16 @@ bool TerrainRenderer::drawItem(DrawItem& item) const {
     return true;
 }
 
+glm::vec3 TerrainRenderer::size() const {
+    const HeightfieldShape field = heightfield();
+    return {static_cast<float>(field.samplesX - 1) * field.spacing.x, verticalSize,
+            static_cast<float>(field.samplesZ - 1) * field.spacing.y};
+}
+
 glm::mat4 TerrainRenderer::treeToWorld(const TerrainTree& tree) const {
-    const glm::vec3 at{tree.position.x,
-                       tree.position.y + heightAt({tree.position.x, tree.position.z}),
-                       tree.position.z};
-    glm::mat4 m = glm::translate(node().localToWorld(), at);
+    glm::mat4 m = glm::translate(node().localToWorld(), tree.position * size());
     m = glm::rotate(m, glm::radians(tree.rotation), glm::vec3(0.0f, 1.0f, 0.0f));
-    return glm::scale(m, glm::vec3(tree.scale));
+    return glm::scale(m, glm::vec3(tree.widthScale, tree.heightScale, tree.widthScale));
 }
 
 void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out,
@@ -133,16 +142,28 @@ void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out,
         const SceneObject* prototype = treePrototypes[p].get();
         if (!prototype)
             continue;
-        std::vector<glm::mat4> near;
-        std::vector<glm::mat4> far;
+        // Trees of one colour and one level of detail share a draw; most keep the template's
+        // colour.
+        struct Group {
+            Color tint;
+            bool far = false;
+            std::vector<glm::mat4> worlds;
+        };
+        std::vector<Group> groups;
         for (const TerrainTree& tree : trees) {
-            if (tree.prototype != static_cast<int>(p) || !(tree.scale > 0.0f))
+            if (tree.prototype != static_cast<int>(p) || tree.hidden())
                 continue;
             const glm::mat4 world = treeToWorld(tree);
             const glm::vec3 offset = glm::vec3(world[3]) - viewer;
-            (glm::dot(offset, offset) <= detailSquared ? near : far).push_back(world);
+            const bool far = glm::dot(offset, offset) > detailSquared;
+            auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+                return g.tint == tree.color && g.far == far;
+            });
+            if (same == groups.end())
+                same = groups.insert(groups.end(), Group{tree.color, far, {}});
+            same->worlds.push_back(world);
         }
-        if (near.empty() && far.empty())
+        if (groups.empty())
             continue;
         const glm::mat4 toPrototype = prototype->node().worldToLocal();
         for (const MeshRenderer* part : prototype->getComponentsInChildren<MeshRenderer>(true)) {
@@ -151,17 +172,15 @@ void TerrainRenderer::appendTreeDraws(std::vector<InstancedDrawItem>& out,
                 !part->drawItem(drawn))
                 continue;
             const glm::mat4 local = toPrototype * drawn.world;
-            const auto append = [&](const Mesh* mesh, const std::vector<glm::mat4>& standing) {
-                if (standing.empty())
-                    return;
+            for (const Group& group : groups) {
+                const Mesh* mesh = group.far ? &standIn(*drawn.mesh) : drawn.mesh;
                 InstancedDrawItem item{mesh, {}, drawn.material, drawn.castShadows};
-                item.worlds.reserve(standing.size());
-                for (const glm::mat4& world : standing)
+                item.material.color = tinted(drawn.material.color, group.tint);
+                item.worlds.reserve(group.worlds.size());
+                for (const glm::mat4& world : group.worlds)
                     item.worlds.push_back(world * local);
                 out.push_back(std::move(item));
-            };
-            append(drawn.mesh, near);
-            append(&standIn(*drawn.mesh), far);
+            }
         }
     }
 }

@@ -38,7 +38,9 @@ public:
     GroundLayers ground;                        // painted ground, when its control is set
     // Usually inactive objects; the MeshFilter and MeshRenderer pairs in each make one tree.
     std::vector<Ref<SceneObject>> treePrototypes;
-    std::vector<TerrainTree> trees;    // a tree of scale 0 is hidden
+    std::vector<TerrainTree> trees;
+    // m: the terrain's size along y, of which the trees' heights are shares.
+    float verticalSize = 100.0f;
     float treeDetailDistance = 60.0f;  // m from the viewer; farther trees are a few triangles
 
     void setHeights(std::vector<float> values);
@@ -51,13 +53,15 @@ public:
     const Mesh& mesh() const;
     // Surface height (m) at local (x, z); 0 while the field is bad.
     float heightAt(glm::vec2 xz) const;
+    // m along x, y and z: the field's width and length, and verticalSize.
+    glm::vec3 size() const;
 
     // False when there is nothing to draw.
     bool drawItem(DrawItem& item) const;
     // Where a tree stands, to world; its template's parts are placed relative to this.
     glm::mat4 treeToWorld(const TerrainTree& tree) const;
-    // One item per template mesh part (near) and per stand-in part (far) holding the trees of
-    // that template seen from `viewer` (world, m).
+    // One item per template mesh part (near) and per stand-in part (far), and per tree colour,
+    // holding the shown trees of that template seen from `viewer` (world, m).
     void appendTreeDraws(std::vector<InstancedDrawItem>& out, const glm::vec3& viewer) const;
 
     // Readies the templates' meshes and reports bad tree data; done when created, again after

@@ -9,8 +9,10 @@ namespace gw {
 void TerrainTree::describe(TypeBuilder<TerrainTree>& t) {
     t.field("prototype", &TerrainTree::prototype);
     t.field("position", &TerrainTree::position);
-    t.field("scale", &TerrainTree::scale);
+    t.field("widthScale", &TerrainTree::widthScale);
+    t.field("heightScale", &TerrainTree::heightScale);
     t.field("rotation", &TerrainTree::rotation);
+    t.field("color", &TerrainTree::color);
 }
 
 }  // namespace gw

@@ -90,6 +90,12 @@ WebDownloader::WebDownloader(Limits limits) : limits_(limits) {
     initialiseCurlOnce();
 }
 
+std::shared_ptr<WebDownloader> WebDownloader::offline(std::string reason) {
+    auto downloader = std::make_shared<WebDownloader>();
+    downloader->offlineReason_ = std::move(reason);
+    return downloader;
+}
+
 WebDownloader::~WebDownloader() {
     cancelled_->store(true);
     for (Job& job : jobs_)
@@ -100,6 +106,10 @@ std::shared_future<WebResponse> WebDownloader::fetch(std::string url) {
     joinFinished();
     auto promise = std::make_shared<std::promise<WebResponse>>();
     std::shared_future<WebResponse> result = promise->get_future().share();
+    if (!offlineReason_.empty()) {
+        promise->set_value({.error = offlineReason_});
+        return result;
+    }
     Job job;
     job.finished = std::make_shared<std::atomic<bool>>(false);
     job.thread = std::thread([promise, url = std::move(url), limits = limits_,

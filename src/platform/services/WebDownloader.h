@@ -33,6 +33,9 @@ public:
 
     WebDownloader();
     explicit WebDownloader(Limits limits);
+    // A downloader that fetches nothing: every answer is a failure saying `reason`, ready at
+    // once, so a run that must replay exactly never waits on the network.
+    static std::shared_ptr<WebDownloader> offline(std::string reason);
     ~WebDownloader();
     WebDownloader(const WebDownloader&) = delete;
     WebDownloader& operator=(const WebDownloader&) = delete;
@@ -48,6 +51,7 @@ private:
     void joinFinished();
 
     Limits limits_;
+    std::string offlineReason_;  // empty: online
     std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
     std::vector<Job> jobs_;
 };

@@ -4,16 +4,19 @@
 
 #include <array>
 
+#include "tools/authoring/DestructibleScenery.h"
 #include "tools/authoring/ParseLineNodes.h"
 #include "tools/authoring/SortChildesInParent.h"
 
 namespace {
-constexpr std::array<std::string_view, 5> kOperations{
+constexpr std::array<std::string_view, 7> kOperations{
     "SortAndAddCheckPointsInChildren",
     "ReverseChildes",
     "RanameAndRemoveTrashFromCheckpoints",
     "SortObjects",
     "ParseNodes",
+    "ChangeMesh",
+    "AddMeshToCollider",
 };
 }  // namespace
 
@@ -34,6 +37,10 @@ gw::LoadResult runAuthoringOperation(std::string_view operation, SceneDocument& 
         return sorter.SortObjects();
     if (operation == "ParseNodes")
         return ParseNodes(document, object);
+    if (operation == "ChangeMesh")
+        return ChangeMesh(document, object);
+    if (operation == "AddMeshToCollider")
+        return AddMeshToCollider(document, object);
     return gw::LoadResult::failure("no authoring operation \"" + std::string(operation) + "\"");
 }
 

@@ -9,17 +9,6 @@ using Json = SceneDocument::Json;
 
 namespace {
 
-// Depth first, parents before children, skipping switched-off objects and what is below them.
-void activeNodes(Json& node, std::vector<Json*>& out) {
-    if (!node.value("active", true))
-        return;
-    out.push_back(&node);
-    if (node.contains("children")) {
-        for (Json& child : node["children"])
-            activeNodes(child, out);
-    }
-}
-
 std::string idOf(SceneDocument& document, Json& j, const char* stem) {
     if (!j.contains("id"))
         j["id"] = document.freshId(stem);
@@ -34,13 +23,13 @@ gw::LoadResult ParseNodes(SceneDocument& document, Json& object) {
         return gw::LoadResult::failure(name(object) + " has no LineDrawingsControl");
     const std::string wanted = fields(*control).value("NameToParse", "Plane");
     std::vector<Json*> nodes;
-    activeNodes(object, nodes);
+    activeObjects(object, nodes);
     Json lines = fields(*control).value("lineList", Json::array());
     for (Json* node : nodes) {
         if (name(*node).find(wanted) == std::string::npos)
             continue;
         std::vector<Json*> own;
-        activeNodes(*node, own);
+        activeObjects(*node, own);
         if (own.size() < 3)
             return gw::LoadResult::failure(name(*node) +
                                            " needs two objects below it as the line's ends");

@@ -144,6 +144,16 @@ Json& fields(Json& component) {
     return component["fields"];
 }
 
+void activeObjects(Json& node, std::vector<Json*>& out) {
+    if (!node.value("active", true))
+        return;
+    out.push_back(&node);
+    if (node.contains("children")) {
+        for (Json& child : node["children"])
+            activeObjects(child, out);
+    }
+}
+
 void moveChild(Json& parent, std::size_t from, std::size_t to) {
     Json& list = children(parent);
     Json moved = std::move(list[from]);

@@ -48,4 +48,7 @@ Json& addComponent(Json& object, std::string_view type, std::string id);
 Json& fields(Json& component);
 // Moves the element at `from` so that it ends at `to` (clamped to the last place).
 void moveChild(Json& parent, std::size_t from, std::size_t to);
+// `node` and the objects below it, depth first, parents before children, skipping switched-off
+// objects and what is below them.
+void activeObjects(Json& node, std::vector<Json*>& out);
 }  // namespace SceneObjectJson

@@ -13,8 +13,9 @@
 namespace gw::test {
 namespace {
 
-// A ramp rising 1 m per metre along +x, a pine template kept out of sight far away, and three
-// painted trees, one of them pointing at a template that does not exist.
+// A 4 x 10 x 4 m terrain (a ramp rising 1 m per metre along +x), a pine template kept out of
+// sight far away, and painted trees: two shown, one pointing at a template that does not exist,
+// two hidden and one tinted.
 constexpr const char* kForest = R"({"objects": [
     {"id": "pine", "name": "Pine", "active": false, "position": [100, 7, 100],
      "rotation": [0, 45, 0], "children": [
@@ -28,10 +29,14 @@ constexpr const char* kForest = R"({"objects": [
             {"type": "MeshFilter", "fields": {"primitive": "Sphere"}}, {"type": "MeshRenderer"}]}]},
     {"name": "Hill", "position": [10, 0, 5], "components": [{"type": "TerrainRenderer", "fields": {
         "samplesX": 3, "samplesZ": 2, "spacing": [2, 4], "heights": [0, 2, 4, 0, 2, 4],
-        "material": {"color": "#33aa33"}, "treePrototypes": ["pine"],
-        "trees": [{"prototype": 0, "position": [1, 0, 2]},
-                  {"prototype": 0, "position": [3, 0.5, 1], "scale": 2, "rotation": 90},
-                  {"prototype": 1, "position": [2, 0, 2]}]}}]}]})";
+        "material": {"color": "#33aa33"}, "treePrototypes": ["pine"], "verticalSize": 10,
+        "trees": [{"prototype": 0, "position": [0.25, 0.1, 0.5]},
+                  {"prototype": 0, "position": [0.75, 0.35, 0.25], "widthScale": 2,
+                   "heightScale": 3, "rotation": 90},
+                  {"prototype": 1, "position": [0.5, 0, 0.5]},
+                  {"prototype": 0, "position": [0.5, 0, 0.5], "widthScale": 0},
+                  {"prototype": 0, "position": [0.5, 0, 0.5], "heightScale": 0},
+                  {"prototype": 0, "position": [1, 0.4, 1], "color": [0.5, 1, 1, 1]}]}}]}]})";
 
 class TerrainRendererTest : public ::testing::Test {
 protected:
@@ -47,8 +52,9 @@ protected:
 };
 
 // Where a template point lands for a tree, worked out without matrices.
-glm::vec3 expectedPoint(const glm::vec3& terrainOrigin, const glm::vec3& standsAt, float scale,
-                        float yawDegrees, const glm::vec3& pointInTemplate) {
+glm::vec3 expectedPoint(const glm::vec3& terrainOrigin, const glm::vec3& standsAt,
+                        const glm::vec3& scale, float yawDegrees,
+                        const glm::vec3& pointInTemplate) {
     const float yaw = glm::radians(yawDegrees);
     const glm::vec3 p = pointInTemplate * scale;
     const glm::vec3 turned{p.x * std::cos(yaw) + p.z * std::sin(yaw), p.y,
@@ -67,12 +73,15 @@ TEST_F(TerrainRendererTest, TheTerrainDrawsAsOneMeshWithItsMaterial) {
     EXPECT_FALSE(frame.draws[0].material.useVertexColors);
 }
 
-TEST_F(TerrainRendererTest, TreesStandOnTheSurfaceTurnedAndScaledWithTheirTemplateParts) {
+TEST_F(TerrainRendererTest, TreesStandAtTheirShareOfTheTerrainsSizeTurnedAndScaled) {
     w.load(kForest);
+    EXPECT_EQ(hill().size(), glm::vec3(4.0f, 10.0f, 4.0f));
     RenderFrame frame = build();
-    ASSERT_EQ(frame.instancedDraws.size(), 2u) << "trunk and crown; the switched-off snow is out";
+    ASSERT_EQ(frame.instancedDraws.size(), 4u)
+        << "trunk and crown, each for the plain and the tinted trees; the switched-off snow is out";
     const InstancedDrawItem& trunk = frame.instancedDraws[0];
-    const InstancedDrawItem& crown = frame.instancedDraws[1];
+    const InstancedDrawItem& tintedTrunk = frame.instancedDraws[1];
+    const InstancedDrawItem& crown = frame.instancedDraws[2];
     EXPECT_EQ(trunk.mesh, hill()
                               .treePrototypes[0]
                               ->node()
@@ -81,31 +90,37 @@ TEST_F(TerrainRendererTest, TreesStandOnTheSurfaceTurnedAndScaledWithTheirTempla
                               .getComponent<MeshFilter>()
                               ->mesh());
     EXPECT_NEAR(trunk.material.color.r, 0x6b / 255.0f, 1e-6f);
+    EXPECT_NEAR(tintedTrunk.material.color.r, 0.5f * 0x6b / 255.0f, 1e-6f);
+    EXPECT_NEAR(tintedTrunk.material.color.g, 0x4a / 255.0f, 1e-6f);
     EXPECT_FALSE(crown.castShadows);
-    ASSERT_EQ(trunk.worlds.size(), 2u) << "the tree of a missing template is left out";
+    ASSERT_EQ(trunk.worlds.size(), 2u)
+        << "the tree of a missing template and the two hidden trees are left out";
     ASSERT_EQ(crown.worlds.size(), 2u);
+    ASSERT_EQ(tintedTrunk.worlds.size(), 1u);
 
     struct Case {
         const InstancedDrawItem& part;
         std::size_t tree;
-        glm::vec3 standsAt;  // the surface is 1 m up per metre along x
-        float scale;
+        glm::vec3 standsAt;  // m in the terrain: the tree's position times (4, 10, 4)
+        glm::vec3 scale;     // width, height, width
         float yaw;
         glm::vec3 partOrigin;
     };
     const Case cases[] = {
-        {trunk, 0, {1.0f, 1.0f, 2.0f}, 1.0f, 0.0f, {0.0f, 1.0f, 0.0f}},
-        {crown, 0, {1.0f, 1.0f, 2.0f}, 1.0f, 0.0f, {1.0f, 3.0f, 0.0f}},
-        {crown, 1, {3.0f, 3.5f, 1.0f}, 2.0f, 90.0f, {1.0f, 3.0f, 0.0f}},
+        {trunk, 0, {1.0f, 1.0f, 2.0f}, glm::vec3(1.0f), 0.0f, {0.0f, 1.0f, 0.0f}},
+        {crown, 0, {1.0f, 1.0f, 2.0f}, glm::vec3(1.0f), 0.0f, {1.0f, 3.0f, 0.0f}},
+        {crown, 1, {3.0f, 3.5f, 1.0f}, {2.0f, 3.0f, 2.0f}, 90.0f, {1.0f, 3.0f, 0.0f}},
+        {tintedTrunk, 0, {4.0f, 4.0f, 4.0f}, glm::vec3(1.0f), 0.0f, {0.0f, 1.0f, 0.0f}},
     };
     const glm::vec3 hillAt{10.0f, 0.0f, 5.0f};
     for (const Case& c : cases) {
         const glm::mat4& m = c.part.worlds[c.tree];
         const glm::vec3 expected = expectedPoint(hillAt, c.standsAt, c.scale, c.yaw, c.partOrigin);
         EXPECT_NEAR(glm::distance(glm::vec3(m[3]), expected), 0.0f, 1e-4f) << "tree " << c.tree;
-        EXPECT_NEAR(glm::length(glm::vec3(m[1])), c.scale, 1e-5f);
+        EXPECT_NEAR(glm::length(glm::vec3(m[0])), c.scale.x, 1e-5f);
+        EXPECT_NEAR(glm::length(glm::vec3(m[1])), c.scale.y, 1e-5f);
         // The part's own +x turns with the yaw.
-        const glm::vec3 side = expectedPoint({}, {}, 1.0f, c.yaw, {1.0f, 0.0f, 0.0f});
+        const glm::vec3 side = expectedPoint({}, {}, glm::vec3(1.0f), c.yaw, {1.0f, 0.0f, 0.0f});
         EXPECT_NEAR(glm::distance(glm::normalize(glm::vec3(m[0])), side), 0.0f, 1e-5f);
     }
 
@@ -113,8 +128,18 @@ TEST_F(TerrainRendererTest, TreesStandOnTheSurfaceTurnedAndScaledWithTheirTempla
     w->findObject("Hill")->node().setEulerAngles({0.0f, 180.0f, 0.0f});
     frame = build();
     const glm::vec3 moved = glm::vec3(frame.instancedDraws[0].worlds[0][3]);
-    EXPECT_NEAR(glm::distance(moved, glm::vec3(-1.0f, -1.0f + 1.0f, -2.0f)), 0.0f, 1e-4f)
+    EXPECT_NEAR(glm::distance(moved, glm::vec3(-1.0f, -2.0f + 1.0f + 1.0f, -2.0f)), 0.0f, 1e-4f)
         << "trees move and turn with the terrain";
+}
+
+TEST_F(TerrainRendererTest, AHiddenTreeShowsAgainWhenItsScalesComeBack) {
+    w.load(kForest);
+    const std::vector<TerrainTree> painted = hill().trees;
+    hill().trees[0].widthScale = 0.0f;
+    hill().trees[0].heightScale = 0.0f;
+    EXPECT_EQ(build().instancedDraws[0].worlds.size(), 1u) << "the hidden tree is not drawn";
+    hill().trees = painted;
+    EXPECT_EQ(build().instancedDraws[0].worlds.size(), 2u) << "the painted trees as they were";
 }
 
 std::pair<glm::vec3, glm::vec3> bounds(const Mesh& mesh) {
@@ -128,6 +153,7 @@ std::pair<glm::vec3, glm::vec3> bounds(const Mesh& mesh) {
 
 TEST_F(TerrainRendererTest, FarTreesAreAFewTrianglesInTheSameBoundsAndHiddenTreesAreLeftOut) {
     w.load(kForest);
+    hill().trees.resize(5);  // without the tinted tree, which would draw apart
     // Seen from the world's origin (there is no camera) the first tree stands 13.1 m away,
     // the second 14.7 m.
     hill().treeDetailDistance = 14.0f;
@@ -152,7 +178,7 @@ TEST_F(TerrainRendererTest, FarTreesAreAFewTrianglesInTheSameBoundsAndHiddenTree
     frame = build();
     EXPECT_EQ(frame.instancedDraws[1].mesh, standIn) << "the stand-in is made once";
 
-    hill().trees[0].scale = 0.0f;
+    hill().trees[0].widthScale = 0.0f;
     frame = build();
     ASSERT_EQ(frame.instancedDraws.size(), 2u) << "the hidden near tree is not drawn at all";
     EXPECT_NE(frame.instancedDraws[0].mesh, detailedTrunk);
@@ -203,7 +229,8 @@ TEST_F(TerrainRendererTest, NewHeightsRebuildTheSameMeshUnderANewVersion) {
     EXPECT_GT(mesh.version(), before);
     EXPECT_EQ(mesh.vertices[4].y, 5.0f);
     EXPECT_EQ(mesh.normals[4], glm::vec3(0.0f, 1.0f, 0.0f));
-    EXPECT_EQ(build().instancedDraws[0].worlds[0][3].y, 6.0f) << "trees follow the new surface";
+    EXPECT_EQ(build().instancedDraws[0].worlds[0][3].y, 2.0f)
+        << "a tree stands at its painted height, whatever the surface does";
 }
 
 TEST_F(TerrainRendererTest, WithoutHeightsItDrawsTheCollidersField) {
