@@ -14,8 +14,8 @@ while IFS= read -r -d '' file; do
         status=1
     fi
 done < <(find "$out" -type f -print0 | sort -z)
-# Scenes and prefabs are all generated: a file the plans no longer write is stale.
-for folder in scenes prefabs; do
+# Scenes, prefabs and models are all generated: a file the plans no longer write is stale.
+for folder in scenes prefabs models; do
     while IFS= read -r -d '' file; do
         if [ ! -e "$out/${file#assets/}" ]; then
             echo "$file is not written by tools/make-content.py"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format clang
   libbullet-dev libsdl2-dev libepoxy-dev libglm-dev nlohmann-json3-dev
-  libstb-dev fonts-dejavu-core libcurl4-openssl-dev libdbus-1-dev dbus-daemon
+  libstb-dev libtinygltf-dev fonts-dejavu-core libcurl4-openssl-dev libdbus-1-dev dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool mesa-utils libgl1-mesa-dri libegl1 libegl-mesa0 python3
   dpkg-dev desktop-file-utils appstream

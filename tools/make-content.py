@@ -9,8 +9,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import (game, hill_machines, lift_machines, machines, menu, oldtown_machines,  # noqa: E402
-                     png, pour_machines, quarry_machines)
+from content import (game, glb, hill_machines, lift_machines, machines, menu,  # noqa: E402
+                     models, oldtown_machines, png, pour_machines, props, quarry_machines, world)
 from content.scene import write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -24,14 +24,19 @@ def main():
     write(os.path.join(output, "scenes", "Menu.json"), menu.build())
     write(os.path.join(output, "scenes", "Game.json"), game.build())
     for path, build in (machines.PREFABS | quarry_machines.PREFABS | lift_machines.PREFABS |
-                        oldtown_machines.PREFABS | hill_machines.PREFABS | pour_machines.PREFABS).items():
+                        oldtown_machines.PREFABS | hill_machines.PREFABS | pour_machines.PREFABS |
+                        props.PREFABS).items():
         write(os.path.join(output, path), build())
+    for path, roots in models.made().items():
+        glb.write(os.path.join(output, path), roots)
     write(os.path.join(output, "data", "missionCars.json"), menu.mission_cars())
     pictures = os.path.join(output, "pictures")
     os.makedirs(pictures, exist_ok=True)
     png.padlock(os.path.join(pictures, "padlock.png"))
     png.starburst(os.path.join(pictures, "explosion.png"))
     png.track_links(os.path.join(pictures, "track.png"))
+    os.makedirs(os.path.join(pictures, "ground"), exist_ok=True)
+    world.paint_ground(pictures)
 
 
 if __name__ == "__main__":

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Writes screenshots of the menu, a briefing, driving views, the machines at work and a victory
-# screen to the folder given (default: screenshots/). Uses Xvfb when there is no display, else
-# the display. Autoplay runs at a fixed 60 frames a second here, so a frame count is a moment of
-# the mission.
+# screen to the folder given (default: screenshots/); "readme" writes the README's four pictures
+# to docs/pictures/ instead. Uses Xvfb when there is no display, else the display. Autoplay runs
+# at a fixed 60 frames a second here, so a frame count is a moment of the mission.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots}
 game=${GAME:-./build/release/app/groundworks}
-mkdir -p "$out"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
@@ -24,6 +23,38 @@ shoot() {  # name, then game arguments
 }
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+# The menu's location screen, opened by a copy of the assets whose menu starts on it.
+chapters_assets() {
+    cp -r assets "$data/assets"
+    python3 - "$data/assets/scenes/Menu.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+with open(path, encoding="utf-8") as f:
+    scene = json.load(f)
+def walk(o):
+    if o.get("id") in ("startPanel", "chaptersPanel"):
+        o["active"] = o["id"] == "chaptersPanel"
+    for child in o.get("children", []):
+        walk(child)
+for o in scene["objects"]:
+    walk(o)
+with open(path, "w", encoding="utf-8") as f:
+    json.dump(scene, f)
+PY
+}
+
+if [ "$out" = readme ]; then
+    out=docs/pictures
+    mkdir -p "$out"
+    chapters_assets
+    shoot menu --assets "$data/assets" --scene Menu --frames 10
+    shoot briefing --mission 0 --frames 30
+    shoot driving --autoplay --mission 0 --frames 600
+    shoot working --autoplay --mission 4 --frames 1500   # soil in the lorry's bed
+    exit 0
+fi
+mkdir -p "$out"
 shoot menu --scene Menu --frames 10
 shoot menu-small --scene Menu --frames 10 --size 800x480
 shoot briefing --mission 0 --frames 30

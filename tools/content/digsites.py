@@ -3,7 +3,7 @@ patches to level. Each patch is a grid mesh of its own, drawn and collided with 
 
 import math
 
-from . import machines, quarry_machines
+from . import machines, models, quarry_machines
 from .scene import comp, obj
 from .shapes import box, material, sphere
 
@@ -83,11 +83,11 @@ def loading_lorry(name, position, yaw, bucket_marker, zone_components=()):
                    comp("BoxCollider", id=prefix + "ZoneCollider", size=[3.2, 3.0, 5.6],
                         isTrigger=True)] + list(zone_components))
     body = machines.lorry_body(machines.lorry_load(prefix + "Load") + [zone])
-    return obj(name, position=position, rotation=(0, yaw, 0), components=[
+    return models.shown_by("lorry", obj(name, position=position, rotation=(0, yaw, 0), components=[
         comp("BoxCollider", size=[2.5, 1.8, 7.6], center=[0, 1.8, 0]),
         comp("FillContainer", id=prefix + "Bed", scoop=bucket_marker, startAmount=0, content=pieces,
              zone=prefix + "ZoneCollider")],
-        children=machines.lorry_cab() + [body])
+        children=machines.lorry_cab() + [body]))
 
 
 TRUCK_LOAD = 3  # heaps of stone the parked dump truck's bed holds

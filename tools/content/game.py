@@ -39,7 +39,7 @@ def main_camera():
 
 def sun():
     return obj("Sun", rotation=(50, -35, 0), components=[comp(
-        "Light", color=[1, 0.96, 0.88, 1], intensity=1.1, shadows=True, shadowDistance=120,
+        "Light", color=[1, 0.96, 0.88, 1], intensity=1.1, shadows=True, shadowDistance=70,
         ambientSkyColor=[0.55, 0.62, 0.75, 1], ambientGroundColor=[0.35, 0.33, 0.28, 1],
         ambientIntensity=0.6)])
 

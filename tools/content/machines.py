@@ -1,5 +1,8 @@
 """Machine prefabs built from primitives, with the node names the machine controllers use."""
 
+import math
+
+from .models import modelled_prefabs
 from .scene import comp, obj
 from .shapes import box, cylinder
 
@@ -9,6 +12,10 @@ DARK = [0.16, 0.16, 0.17, 1]
 STEEL = [0.45, 0.46, 0.48, 1]
 GLASS = [0.2, 0.3, 0.38, 1]
 TYRE = [0.09, 0.09, 0.1, 1]
+RIM = [0.62, 0.63, 0.65, 1]
+CHROME = [0.82, 0.83, 0.86, 1]
+LAMP = [1.0, 0.97, 0.82, 1]
+BEACON = [1.0, 0.55, 0.05, 1]
 
 
 def engine_sound():
@@ -18,10 +25,24 @@ def engine_sound():
 
 
 def wheel(name, x, y, z, radius, width):
-    # The wheel node is where the suspension meets the wheel; the tyre is its visual.
+    """The wheel node is where the suspension meets the wheel; the tyre is its visual, turned by
+    the wheel physics with the rim, the hub and its bolts (the tyre's local Y is the axle)."""
+    out = 1 if x < 0 else -1  # the tyre's local Y points left: the outer face of a left wheel
+    face = out * (width / 2 + 0.02)
+    lugs = [box("Lug%d" % i, (radius * 0.22, width * 0.92, 0.07), TYRE,
+                position=(radius * 0.97 * math.sin(a), 0, radius * 0.97 * math.cos(a)),
+                rotation=(0, math.degrees(a), 0))
+            for i, a in ((i, 2 * math.pi * i / 18) for i in range(18))]
+    bolts = [cylinder("Bolt%d" % i, 0.035, 0.06, CHROME, segments=8,
+                      position=(radius * 0.3 * math.sin(a), face + out * 0.03,
+                                radius * 0.3 * math.cos(a)))
+             for i, a in ((i, 2 * math.pi * i / 6) for i in range(6))]
     return obj(name, position=(x, y, z), children=[
-        cylinder("Tyre", radius, width, TYRE, rotation=(0, 0, 90), children=[
-            cylinder("Hub", radius * 0.45, width + 0.04, STEEL)])])
+        cylinder("Tyre", radius * 0.93, width, TYRE, rotation=(0, 0, 90), segments=28, children=[
+            cylinder("Rim", radius * 0.62, width + 0.02, RIM, segments=24),
+            cylinder("Hub", radius * 0.4, width + 0.06, STEEL, segments=16),
+            cylinder("Cap", radius * 0.16, 0.06, CHROME, position=(0, face + out * 0.05, 0),
+                     segments=12)] + lugs + bolts)])
 
 
 def wheel_settings(node, radius, rest, steered=False, driven=True, handbrake=False, visual=True):
@@ -80,8 +101,15 @@ def lorry_cab():
         box("SideWindowL", (0.06, 0.7, 1.1), GLASS, position=(-1.26, 0.4, 0.2), shadows=False),
         box("SideWindowR", (0.06, 0.7, 1.1), GLASS, position=(1.26, 0.4, 0.2), shadows=False),
         box("Bumper", (2.6, 0.35, 0.2), DARK, position=(0, -1.0, 1.0)),
-        box("Lights", (2.0, 0.15, 0.05), [1, 0.95, 0.8, 1], position=(0, -0.6, 0.97), shadows=False),
+        box("Grille", (1.4, 0.5, 0.06), DARK, position=(0, -0.5, 0.97)),
+        box("HeadlightL", (0.4, 0.2, 0.06), LAMP, position=(-0.9, -0.6, 0.97), shadows=False),
+        box("HeadlightR", (0.4, 0.2, 0.06), LAMP, position=(0.9, -0.6, 0.97), shadows=False),
         box("Roof", (2.3, 0.15, 1.6), DARK, position=(0, 1.1, -0.05)),
+        cylinder("Beacon", 0.12, 0.18, BEACON, position=(0.8, 1.27, -0.4), segments=12),
+        box("MirrorL", (0.08, 0.45, 0.2), DARK, position=(-1.45, 0.35, 0.75)),
+        box("MirrorR", (0.08, 0.45, 0.2), DARK, position=(1.45, 0.35, 0.75)),
+        box("Step", (0.5, 0.08, 0.35), STEEL, position=(-1.15, -0.95, 0.4)),
+        cylinder("Exhaust", 0.08, 1.6, CHROME, position=(1.1, 0.6, -1.05), segments=10),
     ])
     return [box("Chassis", (1.6, 0.35, 7.4), DARK, position=(0, 1.05, 0)),
             box("Tank", (0.5, 0.5, 1.0), STEEL, position=(-1.1, 1.0, 0.9)), cab, axles]
@@ -120,9 +148,13 @@ def lorry():
 def track_unit(name, x):
     rollers = [cylinder("Roller%d" % i, 0.38, 0.72, STEEL, position=(0, 0.42, z),
                         rotation=(0, 0, 90)) for i, z in enumerate((-1.9, -0.95, 0, 0.95, 1.9))]
+    # A sprocket at the rear and an idler at the front carry the belt round its ends.
+    ends = [cylinder(n, 0.46, 0.6, STEEL, position=(0, 0, z), rotation=(0, 0, 90), segments=20,
+                     children=[cylinder(n + "Hub", 0.2, 0.66, DARK, segments=12)])
+            for n, z in (("Sprocket", -2.35), ("Idler", 2.35))]
     unit = box(name, (0.75, 0.9, 4.8), DARK, position=(x, 0.45, 0), children=[
         box("Pads", (0.8, 0.1, 4.9), [0.22, 0.22, 0.23, 1], position=(0, 0.48, 0))] +
-        [dict(r, position=[0, -0.02, r["position"][2]]) for r in rollers])
+        [dict(r, position=[0, -0.02, r["position"][2]]) for r in rollers] + ends)
     # The track's renderer is the one whose texture scrolls as the machine moves.
     unit["components"][1]["id"] = name[0].lower() + name[1:] + "Renderer"
     unit["components"][1]["fields"]["material"]["texture"] = "pictures/track.png"
@@ -165,14 +197,20 @@ def arm_segment(name, length, angle, width, depth, colour, children=None):
 def cylinder_barrel(name, position):
     """The barrel of a hydraulic cylinder, on its base anchor; it turns towards the rod's end."""
     return obj(name + "Barrel", id=name[0].lower() + name[1:] + "Barrel", position=position, children=[
-        box("Tube", (0.24, 0.24, 1.5), STEEL, position=(0, 0, 0.75))])
+        cylinder("Tube", 0.13, 1.5, STEEL, position=(0, 0, 0.75), rotation=(90, 0, 0),
+                 segments=16),
+        cylinder("Gland", 0.15, 0.12, DARK, position=(0, 0, 1.46), rotation=(90, 0, 0),
+                 segments=16),
+        cylinder("Eye", 0.12, 0.3, DARK, rotation=(0, 0, 90), segments=12)])
 
 
 def cylinder_rod(name, position):
     """The rod of a hydraulic cylinder, on its end anchor; it turns back towards the barrel, so
     the two slide into each other as the joint opens and closes."""
     return obj(name + "Rod", id=name[0].lower() + name[1:] + "Rod", position=position, children=[
-        box("Shaft", (0.11, 0.11, 1.7), [0.8, 0.8, 0.82, 1], position=(0, 0, 0.85))])
+        cylinder("Shaft", 0.06, 1.7, CHROME, position=(0, 0, 0.85), rotation=(90, 0, 0),
+                 segments=12),
+        cylinder("Eye", 0.1, 0.28, DARK, rotation=(0, 0, 90), segments=12)])
 
 
 def cylinder_pistons(name, base, end):
@@ -252,8 +290,13 @@ def excavator():
         box("Counterweight", (2.9, 0.9, 0.6), DARK, position=(0, 0.55, -2.1)),
         box("Cab", (1.0, 1.5, 1.4), YELLOW, position=(-0.85, 1.95, 0.75), children=[
             box("Glass", (0.9, 1.0, 0.06), GLASS, position=(0, 0.15, 0.71), shadows=False),
-            box("SideGlass", (0.06, 1.0, 1.1), GLASS, position=(-0.51, 0.15, 0), shadows=False)]),
-        box("Exhaust", (0.15, 0.6, 0.15), DARK, position=(1.0, 1.5, -1.2)),
+            box("SideGlass", (0.06, 1.0, 1.1), GLASS, position=(-0.51, 0.15, 0), shadows=False),
+            box("Visor", (1.05, 0.06, 0.3), DARK, position=(0, 0.78, 0.75)),
+            box("WorkLight", (0.25, 0.15, 0.08), LAMP, position=(0.25, 0.85, 0.72), shadows=False),
+            cylinder("Beacon", 0.1, 0.16, BEACON, position=(-0.3, 0.83, -0.4), segments=12)]),
+        cylinder("Exhaust", 0.08, 0.8, CHROME, position=(1.0, 1.6, -1.2), segments=10),
+        box("Rail", (0.05, 0.05, 2.4), CHROME, position=(1.4, 1.5, -0.4)),
+        box("Grille", (0.06, 0.7, 1.4), DARK, position=(1.46, 0.6, -1.0)),
         hydraulics(),
         obj("BoomCylinderBase", id="boomCylBase", position=(0, 0.4, 2.0)),
         cylinder_barrel("BoomCylinder", (0, 0.4, 2.0)),
@@ -301,7 +344,21 @@ def dozer():
                                box("Hood", (1.8, 1.1, 2.4), YELLOW, position=(0, 1.5, 0.8)),
                                box("Cab", (1.9, 1.6, 1.6), YELLOW, position=(0, 2.2, -1.0), children=[
                                    box("Glass", (1.7, 0.9, 0.06), GLASS, position=(0, 0.25, 0.81),
-                                       shadows=False)]),
+                                       shadows=False),
+                                   box("SideGlassL", (0.06, 0.9, 1.2), GLASS,
+                                       position=(-0.96, 0.25, 0), shadows=False),
+                                   box("SideGlassR", (0.06, 0.9, 1.2), GLASS,
+                                       position=(0.96, 0.25, 0), shadows=False),
+                                   box("Roof", (2.1, 0.12, 1.8), DARK, position=(0, 0.85, 0)),
+                                   box("LightL", (0.25, 0.15, 0.08), LAMP, position=(-0.6, 0.95, 0.85),
+                                       shadows=False),
+                                   box("LightR", (0.25, 0.15, 0.08), LAMP, position=(0.6, 0.95, 0.85),
+                                       shadows=False),
+                                   cylinder("Beacon", 0.1, 0.16, BEACON, position=(0.6, 1.0, -0.5),
+                                            segments=12)]),
+                               box("Grille", (1.5, 0.8, 0.06), DARK, position=(0, 1.5, 2.01)),
+                               cylinder("Exhaust", 0.08, 1.0, CHROME, position=(0.6, 2.4, 1.4),
+                                        segments=10),
                                box("Ripper", (0.3, 1.0, 0.3), DARK, position=(0, 0.8, -2.6)),
                                blade] +
                            markers(cockpit=(0, 3.0, -0.9), wheel_view=(-2.0, 1.0, 2.5),
@@ -315,5 +372,5 @@ def track_scroll():
                 rightTrack="trackRightRenderer", isNeedX=False)
 
 
-PREFABS = {"prefabs/lorry.json": lorry, "prefabs/excavator.json": excavator,
-           "prefabs/dozer.json": dozer}
+PREFABS = modelled_prefabs({"prefabs/lorry.json": lorry, "prefabs/excavator.json": excavator,
+                            "prefabs/dozer.json": dozer})

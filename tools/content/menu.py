@@ -47,6 +47,10 @@ def location_button(index, location):
             obj("ImageMask", components=[ui.stretch(8)], children=[
                 obj("ImageBG", components=[ui.stretch(), comp("Image", color=colour,
                                                               raycastTarget=False)]),
+                obj("ImagePicture", components=[
+                    ui.rect("top", (0, 0), (254, 200)),
+                    comp("Image", picture="pictures/location%d.png" % index,
+                         raycastTarget=False)]),
                 obj("ImageLock", components=[ui.rect("center", (0, -20), (90, 90)),
                                              comp("Image", picture=LOCK, raycastTarget=False)]),
             ]),

@@ -33,19 +33,30 @@ class Canvas:
                     self.blend(x, y, colour, hits / (samples * samples))
 
     def save(self, path):
-        raw = b"".join(
-            b"\x00" + b"".join(bytes(int(round(max(0.0, min(1.0, c)) * 255)) for c in p[:3]) +
-                               bytes([int(round(max(0.0, min(1.0, p[3])) * 255))]) for p in row)
-            for row in self.px)
+        save_rgb(path, self.w, self.h,
+                 [tuple(max(0.0, min(1.0, c)) for c in p) for row in self.px for p in row])
 
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                    chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+def save_rgb(path, width, height, pixels):
+    """Writes rows of (r, g, b) or (r, g, b, a) values 0..1, top row first, as an RGBA PNG."""
+    def byte(c):
+        return int(round(max(0.0, min(1.0, c)) * 255))
+
+    rows = []
+    for y in range(height):
+        row = bytearray(b"\x00")
+        for p in pixels[y * width:(y + 1) * width]:
+            row += bytes((byte(p[0]), byte(p[1]), byte(p[2]), byte(p[3]) if len(p) > 3 else 255))
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
 
 
 def rounded_rect(x0, y0, x1, y1, r):
@@ -92,10 +103,17 @@ def starburst(path, size=200):
     c.save(path)
 
 
-def track_links(path, size=32):
-    """Track plates: light bars across a dark belt, repeating along the texture's V, so a
-    scrolling offset shows the track running."""
+def track_links(path, size=64):
+    """Track pads: steel plates with a raised grouser across each, dark gaps and link pins
+    between them, repeating along the texture's V, so a scrolling offset shows the track run."""
     c = Canvas(size, size)
-    c.fill(lambda x, y: True, (0.16, 0.16, 0.17, 1), samples=1)
-    c.fill(lambda x, y: (y % 8) < 3, (0.42, 0.42, 0.44, 1), samples=1)
+    period = size // 4
+    c.fill(lambda x, y: True, (0.12, 0.12, 0.13, 1), samples=1)
+    c.fill(lambda x, y: (y % period) >= 2, (0.3, 0.3, 0.32, 1), samples=1)
+    c.fill(lambda x, y: 6 <= (y % period) < 10 and 3 <= x < size - 3, (0.5, 0.5, 0.52, 1),
+           samples=1)
+    c.fill(lambda x, y: 6 <= (y % period) < 7 and 3 <= x < size - 3, (0.62, 0.62, 0.64, 1),
+           samples=1)
+    c.fill(lambda x, y: (y % period) < 2 and (x < 5 or x >= size - 5), (0.45, 0.45, 0.47, 1),
+           samples=1)
     c.save(path)

@@ -3,6 +3,7 @@ and the front loader, with the node names and rest poses their controllers expec
 
 from .machines import (DARK, GLASS, ORANGE, STEEL, WHEEL_TOP, YELLOW, bucket_shell, dump_dust,
                        engine_sound, hydraulics, markers, tracked_machine, wheel, wheel_settings)
+from .models import modelled_prefabs
 from .scene import comp, obj
 from .shapes import box
 
@@ -241,5 +242,6 @@ LOADER_ARM = 3.3  # m from the arm's pivot to the bucket's
 LOADER_ARM_DROP = 33  # degrees the arm slants down at rest
 
 
-PREFABS = {"prefabs/excavatorQuarry.json": excavator_quarry, "prefabs/truckBig.json": truck_big,
-           "prefabs/belaz.json": belaz, "prefabs/frontLoader.json": front_loader}
+PREFABS = modelled_prefabs({
+    "prefabs/excavatorQuarry.json": excavator_quarry, "prefabs/truckBig.json": truck_big,
+    "prefabs/belaz.json": belaz, "prefabs/frontLoader.json": front_loader})

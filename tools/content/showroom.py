@@ -25,12 +25,37 @@ SHOTS = {
 }
 
 
+# A view over each location for its card in the menu: camera position, point looked at, and
+# the machine parked in front (prefab, position, yaw).
+LOCATION_SHOTS = {
+    "location0": ((-140, 16, -318), (-178, 2, -340), ("prefabs/lorry.json", (-160, 0.4, -330), 40)),
+    "location1": ((425, 22, 282), (465, 3, 330), ("prefabs/dozer.json", (445, 0.4, 308), 210)),
+    "location2": ((170, 22, -232), (196, 6, -270), ("prefabs/excavator.json", (188, 0.4, -250), 150)),
+    "location3": ((-18, 20, 272), (6, 4, 318), ("prefabs/frontLoader.json", (2, 0.4, 292), 200)),
+}
+
+
 def look_at(eye, target):
     """Euler angles (pitch, yaw) that turn +Z from eye towards target; a positive pitch looks down."""
     d = [t - e for t, e in zip(target, eye)]
     yaw = math.degrees(math.atan2(d[0], d[2]))
     pitch = math.degrees(math.atan2(-d[1], math.hypot(d[0], d[2])))
     return (pitch, yaw, 0)
+
+
+def location(name, world_objects):
+    """The level's world seen over one location, with a machine parked in front."""
+    camera, target, (path, at, yaw) = LOCATION_SHOTS[name]
+    return {"name": "Showroom", "objects": [
+        obj("Camera", tag="MainCamera", position=camera, rotation=look_at(camera, target),
+            components=[comp("Camera", fieldOfView=40, farClipPlane=900, fogDensity=0.0008)]),
+        obj("Sun", rotation=(50, -35, 0), components=[comp(
+            "Light", intensity=1.1, shadows=True, shadowDistance=90,
+            ambientSkyColor=[0.55, 0.62, 0.75, 1], ambientGroundColor=[0.35, 0.33, 0.28, 1],
+            ambientIntensity=0.6)]),
+        obj("World", children=world_objects),
+        prefab(path, "machine", position=at, rotation=(0, yaw, 0)),
+    ]}
 
 
 def build(name):

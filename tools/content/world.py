@@ -3,12 +3,10 @@
 import math
 import random
 
-from . import digsites, hill_missions, roads, site_props
+from . import digsites, groundpaint, hill_missions, roads, site_props
 from .scene import comp, obj
 from .shapes import box, cylinder, sphere
 
-GRASS = [0.42, 0.55, 0.28, 1]
-ASPHALT = [0.22, 0.22, 0.24, 1]
 CONCRETE = [0.62, 0.62, 0.6, 1]
 SOIL = [0.5, 0.36, 0.22, 1]
 GRAVEL = [0.55, 0.5, 0.44, 1]
@@ -62,8 +60,9 @@ def ground(trees):
         comp("TerrainCollider", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
              heights=terrain_heights()),
         comp("TerrainRenderer", samplesX=SAMPLES, samplesZ=SAMPLES, spacing=[SPACING, SPACING],
-             material={"color": GRASS}, castShadows=False, colorByHeight=True,
-             lowColor=SOIL, highColor=GRASS, treePrototypes=["treeTemplate"],
+             material={"color": [1, 1, 1, 1]}, castShadows=False,
+             ground={"control": groundpaint.CONTROL, "layers": groundpaint.LAYERS,
+                     "tileSizes": groundpaint.TILE_SIZES}, treePrototypes=["treeTemplate"],
              trees=[painted_tree(x, z, scale, yaw) for x, z, scale, yaw in trees])])
     return obj("Ground", children=[terrain, template, barrier()])
 
@@ -87,15 +86,20 @@ def barrier():
     return obj("Barrier", children=walls)
 
 
-def road_network():
-    strips = []
-    for i, (x, z, length, yaw) in enumerate(roads.road_segments()):
-        strips.append(box("Road%d" % i, (roads.ROAD_WIDTH, 0.04, length + roads.ROAD_WIDTH), ASPHALT,
-                          position=(x, 0.02, z), rotation=(0, yaw, 0), shadows=False))
-    junctions = [cylinder("Junction" + name, roads.ROAD_WIDTH * 0.75, 0.05, ASPHALT,
-                          position=(p[0], 0.025, p[1]), segments=20)
-                 for name, p in roads.KEY_POINTS.items()]
-    return obj("Roads", children=strips + junctions)
+# Where the ground is painted bare: (layer, centre x, centre z, radius m). The roads are
+# painted from the road network itself.
+GROUND_AREAS = ([("dirt", PIT[0], PIT[1], 42), ("dirt", -445, 160, 48), ("dirt", -352, -118, 16),
+                 ("gravel", QUARRY_FLOOR[0], QUARRY_FLOOR[1], 62), ("dirt", QUARRY_HOLE[0],
+                                                                    QUARRY_HOLE[1], 46),
+                 ("gravel", 200, -260, 52), ("gravel", -165, -345, 46), ("dirt", 0, 300, 30),
+                 ("dirt", 20, 350, 55)] +
+                [("gravel", 330, z, 5) for z in range(-60, 361, 8)])
+
+
+def paint_ground(pictures):
+    """Writes the ground's layer pictures and its control map into the pictures folder."""
+    groundpaint.layers(pictures + "/ground")
+    groundpaint.control(pictures + "/ground/control.png", HALF, GROUND_AREAS)
 
 
 def pad(name, centre, size, colour, height=0.06):
@@ -283,5 +287,5 @@ def hill():
 
 
 def build():
-    return [ground(forest()), road_network(), depot(), pit(), tip(), site(), railway(), quarry(),
+    return [ground(forest()), depot(), pit(), tip(), site(), railway(), quarry(),
             old_town(), hill()]

@@ -31,6 +31,29 @@ private:
     std::shared_ptr<const T> asset_;
 };
 
+// Reads an asset file into its record; throws FieldError naming the file. A JSON file of the
+// record's fields unless a record type gives its own decoder (binary model files do).
+template <typename T>
+struct AssetDecoder {
+    static std::shared_ptr<const T> decode(const std::string& file, ReferenceResolver& refs) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            throw FieldError("cannot read asset file " + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const Json data = Json::parse(text.str(), nullptr, false);
+        if (data.is_discarded())
+            throw FieldError("asset file " + file + " is not valid JSON");
+        auto asset = std::make_shared<T>();
+        try {
+            FieldCodec<T>::read(data, *asset, refs);
+        } catch (const FieldError& e) {
+            throw FieldError("asset file " + file + ": " + e.what());
+        }
+        return asset;
+    }
+};
+
 template <typename T>
 struct FieldCodec<AssetRef<T>> {
     static void read(const Json& j, AssetRef<T>& out, ReferenceResolver& refs) {
@@ -49,20 +72,7 @@ struct FieldCodec<AssetRef<T>> {
             out = AssetRef<T>(j.get<std::string>(), it->second);
             return;
         }
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            throw FieldError("cannot read asset file " + file);
-        std::stringstream text;
-        text << in.rdbuf();
-        const Json data = Json::parse(text.str(), nullptr, false);
-        if (data.is_discarded())
-            throw FieldError("asset file " + file + " is not valid JSON");
-        auto asset = std::make_shared<T>();
-        try {
-            FieldCodec<T>::read(data, *asset, refs);
-        } catch (const FieldError& e) {
-            throw FieldError("asset file " + file + ": " + e.what());
-        }
+        std::shared_ptr<const T> asset = AssetDecoder<T>::decode(file, refs);
         cache[file] = asset;
         out = AssetRef<T>(j.get<std::string>(), asset);
     }

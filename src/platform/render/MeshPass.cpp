@@ -50,6 +50,13 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
+uniform int uGroundLayers;
+uniform sampler2D uGroundControl;
+uniform sampler2D uGroundLayer0;
+uniform sampler2D uGroundLayer1;
+uniform sampler2D uGroundLayer2;
+uniform sampler2D uGroundLayer3;
+uniform vec4 uGroundTiles;
 uniform mat4 uLightViewProjection;
 uniform int uShadowsEnabled;
 uniform float uShadowTexel;
@@ -63,16 +70,19 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 
-float sunVisibility(vec3 normal, float viewDistance) {
+float sunVisibility(vec3 normal, float viewDistance, float facing) {
     if (uShadowsEnabled == 0) return 1.0;
-    // Pushing the lookup out along the normal keeps surfaces from shadowing themselves.
-    vec3 p = vWorldPosition + normal * (uShadowTexel * 1.5);
+    // Pushing the lookup out along the normal keeps surfaces from shadowing themselves; those
+    // the sun only grazes need a longer push, up to three texels.
+    float grazing = sqrt(max(1.0 - facing * facing, 0.0));
+    vec3 p = vWorldPosition + normal * (uShadowTexel * (1.0 + 2.0 * grazing));
     vec4 s = uLightViewProjection * vec4(p, 1.0);
     vec3 c = s.xyz / s.w * 0.5 + 0.5;
     if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
-    c.z -= 0.0004;
-    // Four bilinear comparisons half a texel apart: a soft edge from 16 depth samples.
-    vec2 texel = 0.5 / vec2(textureSize(uShadowMap, 0));
+    c.z -= 0.0002;
+    // Four bilinear comparisons a texel apart: each covers 2 x 2 texels, so together they ramp
+    // the edge over three texels and the map's texel steps do not show along it.
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
     float lit = 0.25 * (texture(uShadowMap, vec3(c.xy + vec2(-texel.x, -texel.y), c.z)) +
                         texture(uShadowMap, vec3(c.xy + vec2(texel.x, -texel.y), c.z)) +
                         texture(uShadowMap, vec3(c.xy + vec2(-texel.x, texel.y), c.z)) +
@@ -80,12 +90,30 @@ float sunVisibility(vec3 normal, float viewDistance) {
     return mix(lit, 1.0, smoothstep(0.85 * uShadowDistance, uShadowDistance, viewDistance));
 }
 
+// Painted ground: the control picture's red and green weigh layers 1 and 2 over layer 0; its
+// blue is a ramp with layer 3's edge at 0.5, kept sharp at any distance. The layers hold linear
+// colours, and a layer is only read where it shows (most of the ground is one layer).
+vec3 groundColor() {
+    vec3 w = texture(uGroundControl, vUv).rgb;
+    w.b = smoothstep(0.4, 0.6, w.b);
+    w.rg *= 1.0 - w.b;
+    vec2 p = vWorldPosition.xz;
+    float base = max(1.0 - w.r - w.g - w.b, 0.0);
+    vec3 c = vec3(0.0);
+    if (base > 0.0) c += base * texture(uGroundLayer0, p / uGroundTiles.x).rgb;
+    if (w.r > 0.0) c += w.r * texture(uGroundLayer1, p / uGroundTiles.y).rgb;
+    if (w.g > 0.0) c += w.g * texture(uGroundLayer2, p / uGroundTiles.z).rgb;
+    if (w.b > 0.0) c += w.b * texture(uGroundLayer3, p / uGroundTiles.w).rgb;
+    return c / max(base + w.r + w.g + w.b, 0.001);
+}
+
 void main() {
-    vec4 albedo = vColor * texture(uTexture, vUv);
+    vec4 albedo = uGroundLayers != 0 ? vColor * vec4(groundColor(), 1.0)
+                                     : vColor * texture(uTexture, vUv);
     vec3 normal = normalize(vNormal);
     float viewDistance = distance(uCameraPosition, vWorldPosition);
     float facing = max(dot(normal, -uSunDirection), 0.0);
-    float sun = facing > 0.0 ? facing * sunVisibility(normal, viewDistance) : 0.0;
+    float sun = facing > 0.0 ? facing * sunVisibility(normal, viewDistance, facing) : 0.0;
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
     vec3 color = albedo.rgb * (ambient + uSunColor * sun);
     color = mix(color, uFogColor, 1.0 - exp(-uFogDensity * viewDistance));
@@ -141,6 +169,9 @@ std::unique_ptr<MeshPass> MeshPass::create(std::string& error) {
     pass->lit_->use();
     pass->lit_->set("uTexture", 0);
     pass->lit_->set("uShadowMap", 1);
+    pass->lit_->set("uGroundControl", 2);
+    for (int i = 0; i < static_cast<int>(GroundLayers::kLayers); ++i)
+        pass->lit_->set(("uGroundLayer" + std::to_string(i)).c_str(), 3 + i);
     glGenBuffers(1, &pass->instanceBuffer_);
     return pass;
 }
@@ -156,9 +187,11 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         const GpuMesh* mesh;
         const GpuTexture* texture;
         bool vertexColors;
+        int ground;
         float distance;
         GpuMesh::InstanceData data;
     };
+    grounds_.clear();
     std::vector<Pending> opaque;
     std::vector<Pending> transparent;
     std::vector<Pending> overlay;
@@ -167,15 +200,19 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     const ViewFrustum sunView(uniforms.shadowFrustum.viewProjection());
     const auto add = [&](const GpuMesh& mesh, const GpuTexture& texture, const glm::mat4& world,
                          const Material& material, const GpuMesh::InstanceData& data,
-                         bool castShadows, bool onTop) {
+                         bool castShadows, bool onTop, int ground) {
         const glm::mat3 axes(world);
         const float scale =
             std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
         const glm::vec3 centre(world * glm::vec4(mesh.boundsCentre(), 1.0f));
         const float radius = mesh.boundsRadius() * scale;
         const bool seeThrough = material.color.a < kOpaqueAlpha;
-        const Pending p{&mesh, &texture, material.useVertexColors,
-                        glm::distance(uniforms.cameraPosition, centre), data};
+        const Pending p{&mesh,
+                        &texture,
+                        material.useVertexColors,
+                        ground,
+                        glm::distance(uniforms.cameraPosition, centre),
+                        data};
         if (view.intersectsSphere(centre, radius))
             (onTop ? overlay : seeThrough ? transparent : opaque).push_back(p);
         if (uniforms.shadows && castShadows && !seeThrough && !onTop &&
@@ -186,8 +223,17 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     for (const DrawItem& item : frame.draws) {
         if (!drawable(item.mesh))
             continue;
+        int ground = -1;
+        if (item.ground.painted()) {
+            Ground g{&textures.get(item.ground.controlTexture.get()), {}, item.ground.tileSizes};
+            for (std::size_t i = 0; i < GroundLayers::kLayers; ++i)
+                g.layers[i] = &textures.get(item.ground.layerTextures[i].get());
+            ground = static_cast<int>(grounds_.size());
+            grounds_.push_back(g);
+        }
         add(meshes.get(*item.mesh), textures.get(item.material.texture.get()), item.world,
-            item.material, instanceData(item.world, item.material), item.castShadows, item.overlay);
+            item.material, instanceData(item.world, item.material), item.castShadows, item.overlay,
+            ground);
     }
     for (const InstancedDrawItem& item : frame.instancedDraws) {
         if (!drawable(item.mesh))
@@ -197,21 +243,21 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         GpuMesh::InstanceData data = instanceData(glm::mat4(1.0f), item.material);
         for (const glm::mat4& world : item.worlds) {
             std::memcpy(data.world, glm::value_ptr(world), sizeof(data.world));
-            add(mesh, texture, world, item.material, data, item.castShadows, false);
+            add(mesh, texture, world, item.material, data, item.castShadows, false, -1);
         }
     }
 
     instances_.clear();
     const auto key = [](const Pending& p) {
-        return std::make_tuple(p.mesh, p.texture, p.vertexColors);
+        return std::make_tuple(p.mesh, p.texture, p.vertexColors, p.ground);
     };
     const auto toBatches = [&](const std::vector<Pending>& pending, std::vector<Batch>& batches) {
         batches.clear();
         for (const Pending& p : pending) {
             if (batches.empty() ||
                 key(p) != std::make_tuple(batches.back().mesh, batches.back().texture,
-                                          batches.back().vertexColors)) {
-                batches.push_back({p.mesh, p.texture, p.vertexColors,
+                                          batches.back().vertexColors, batches.back().ground)) {
+                batches.push_back({p.mesh, p.texture, p.vertexColors, p.ground,
                                    instances_.size() * sizeof(GpuMesh::InstanceData), 0});
             }
             instances_.push_back(p.data);
@@ -301,7 +347,19 @@ void MeshPass::drawLit(const std::vector<Batch>& batches, const FrameUniforms& u
     glFrontFace(GL_CW);
     const GpuTexture* bound = nullptr;
     int vertexColors = -1;
+    int ground = -2;
     for (const Batch& batch : batches) {
+        if (batch.ground != ground) {
+            ground = batch.ground;
+            lit_->set("uGroundLayers", ground >= 0 ? 1 : 0);
+            if (ground >= 0) {
+                const Ground& g = grounds_[static_cast<std::size_t>(ground)];
+                g.control->bind(2);
+                for (std::size_t i = 0; i < GroundLayers::kLayers; ++i)
+                    g.layers[i]->bind(static_cast<GLuint>(3 + i));
+                lit_->set("uGroundTiles", glm::max(g.tileSizes, glm::vec4(0.01f)));
+            }
+        }
         if (batch.texture != bound) {
             batch.texture->bind(0);
             bound = batch.texture;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,10 +43,17 @@ public:
     void drawOverlay(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const;
 
 private:
+    // The GPU textures of one painted ground (see GroundLayers).
+    struct Ground {
+        const GpuTexture* control;
+        std::array<const GpuTexture*, GroundLayers::kLayers> layers;
+        glm::vec4 tileSizes;
+    };
     struct Batch {
         const GpuMesh* mesh;
         const GpuTexture* texture;
         bool vertexColors;
+        int ground;          // index into grounds_, -1 for the material's texture
         std::size_t offset;  // into the instance buffer (bytes)
         GLsizei count;
     };
@@ -58,6 +66,7 @@ private:
     std::unique_ptr<GlProgram> depth_;
     GLuint instanceBuffer_ = 0;
     std::vector<GpuMesh::InstanceData> instances_;
+    std::vector<Ground> grounds_;
     std::vector<Batch> opaque_;
     std::vector<Batch> transparent_;
     std::vector<Batch> overlay_;

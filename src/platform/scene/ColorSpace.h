@@ -15,6 +15,10 @@ public:
     static float toLinear(float c) {
         return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
     }
+    static float toSrgb(float c) {
+        c = c < 0.0f ? 0.0f : (c > 1.0f ? 1.0f : c);
+        return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+    }
     static glm::vec3 toLinear(const glm::vec3& c) {
         return {toLinear(c.x), toLinear(c.y), toLinear(c.z)};
     }

@@ -40,13 +40,26 @@ public:
     // The mesh this filter holds; edit it in place and call markChanged(), or hand a new one.
     Mesh* mesh() const { return mesh_.get(); }
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
-    void setSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    // Whether the fields or a handed mesh give this filter its shape (it may not be built yet).
+    bool hasShape() const {
+        return handedMesh_ || primitive != Primitive::None || meshFile ||
+               !meshData.vertices.empty();
+    }
+    // A mesh handed over before the filter is created (on an object switched off) stays.
+    void setSharedMesh(std::shared_ptr<Mesh> mesh) {
+        mesh_ = std::move(mesh);
+        handedMesh_ = true;
+    }
 
 protected:
-    void onCreate() override { rebuildMesh(); }
+    void onCreate() override {
+        if (!handedMesh_)
+            rebuildMesh();
+    }
 
 private:
     std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
+    bool handedMesh_ = false;
 };
 
 std::span<const EnumEntry> enumEntries(MeshFilter::Primitive);

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Mesh.h"
+#include "platform/scene/GroundLayers.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/UiDrawList.h"
 
@@ -62,6 +63,7 @@ struct DrawItem {
     // Drawn after the rest of the scene, so nearer scene surfaces never hide it (guides such
     // as the target arrow); it still hides itself where it overlaps. Casts no shadow.
     bool overlay = false;
+    GroundLayers ground;  // when painted, replaces the material's texture
 };
 
 // One mesh at many places with one material, such as the trees of a terrain.

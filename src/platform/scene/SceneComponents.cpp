@@ -8,6 +8,7 @@
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/ModelRenderer.h"
 #include "platform/scene/ParticleEffect.h"
 #include "platform/scene/TerrainRenderer.h"
 
@@ -17,6 +18,7 @@ void registerSceneComponents() {
     auto& r = ComponentRegistry::global();
     r.add<MeshFilter>("MeshFilter");
     r.add<MeshRenderer>("MeshRenderer");
+    r.add<ModelRenderer>("ModelRenderer");
     r.add<Camera>("Camera");
     r.add<Light>("Light");
     r.add<LineRenderer>("LineRenderer");

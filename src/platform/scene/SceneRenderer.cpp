@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/scene/SceneRenderer.h"
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Light.h"
@@ -83,6 +85,8 @@ void SceneRenderer::build(const World& world, glm::vec2 screenSize, RenderFrame&
     for (DrawItem& item : frame.draws) {
         if (!item.material.texture)
             item.material.texture = textures_.get(item.material.textureFile);
+        if (item.ground.painted())
+            loadGround(item.ground);
     }
     for (InstancedDrawItem& item : frame.instancedDraws) {
         if (!item.material.texture)
@@ -107,6 +111,16 @@ void SceneRenderer::build(const World& world, glm::vec2 screenSize, RenderFrame&
         frame.ambient = AmbientLight{};
     }
     buildUi(world, screenSize, frame.ui);
+}
+
+void SceneRenderer::loadGround(GroundLayers& ground) {
+    if (!ground.controlTexture)
+        ground.controlTexture = textures_.get(ground.control);
+    const std::size_t count = std::min(ground.layers.size(), GroundLayers::kLayers);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!ground.layerTextures[i])
+            ground.layerTextures[i] = textures_.get(ground.layers[i]);
+    }
 }
 
 void SceneRenderer::buildUi(const World& world, glm::vec2 screenSize, UiDrawList& ui) {

@@ -26,6 +26,7 @@ public:
 
 private:
     void buildUi(const World& world, glm::vec2 screenSize, UiDrawList& ui);
+    void loadGround(GroundLayers& ground);
 
     TextureLibrary textures_;
 };

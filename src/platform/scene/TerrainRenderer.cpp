@@ -48,6 +48,7 @@ void TerrainRenderer::describe(TypeBuilder<TerrainRenderer>& t) {
     t.field("colorByHeight", &TerrainRenderer::colorByHeight);
     t.field("lowColor", &TerrainRenderer::lowColor);
     t.field("highColor", &TerrainRenderer::highColor);
+    t.field("ground", &TerrainRenderer::ground);
     t.field("treePrototypes", &TerrainRenderer::treePrototypes);
     t.field("trees", &TerrainRenderer::trees);
     t.field("verticalSize", &TerrainRenderer::verticalSize);
@@ -118,6 +119,7 @@ bool TerrainRenderer::drawItem(DrawItem& item) const {
     item.material = material;
     item.material.useVertexColors = material.useVertexColors || colorByHeight;
     item.castShadows = castShadows;
+    item.ground = ground;
     return true;
 }
 

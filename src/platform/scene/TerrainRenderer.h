@@ -12,6 +12,7 @@
 #include "platform/core/Mesh.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/scene/GroundLayers.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/RenderFrame.h"
 #include "platform/scene/TerrainTree.h"
@@ -34,6 +35,7 @@ public:
     bool colorByHeight = false;  // tints from lowColor at the lowest sample to highColor
     Color lowColor{0.25f, 0.45f, 0.15f, 1.0f};  // sRGB
     Color highColor{0.55f, 0.5f, 0.4f, 1.0f};   // sRGB
+    GroundLayers ground;                        // painted ground, when its control is set
     // Usually inactive objects; the MeshFilter and MeshRenderer pairs in each make one tree.
     std::vector<Ref<SceneObject>> treePrototypes;
     std::vector<TerrainTree> trees;

@@ -146,5 +146,24 @@ TEST_F(SceneRendererTest, TexturesAreReadOnceAndMissingOnesLoggedOnce) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "nowhere.png"));
 }
 
+TEST_F(SceneRendererTest, APaintedTerrainHandsItsControlAndLayerPicturesToTheFrame) {
+    std::string error;
+    for (const char* name : {"control.png", "grass.png", "road.png"})
+        ASSERT_TRUE(Texture(1, 1, {9, 9, 9, 255}).savePng(assets + "/" + name, error)) << error;
+    w.load(R"({"objects": [{"name": "Ground", "components": [{"type": "TerrainRenderer",
+        "fields": {"samplesX": 2, "samplesZ": 2, "heights": [0, 0, 0, 0],
+                   "ground": {"control": "control.png", "layers": ["grass.png", "", "", "road.png"],
+                              "tileSizes": [6, 5, 3, 4]}}}]}]})");
+    const RenderFrame frame = build();
+    ASSERT_EQ(frame.draws.size(), 1u);
+    const GroundLayers& ground = frame.draws[0].ground;
+    ASSERT_TRUE(ground.painted());
+    EXPECT_NE(ground.controlTexture, nullptr);
+    EXPECT_NE(ground.layerTextures[0], nullptr);
+    EXPECT_EQ(ground.layerTextures[1], nullptr) << "a layer without a picture draws white";
+    EXPECT_NE(ground.layerTextures[3], nullptr);
+    EXPECT_EQ(ground.tileSizes, glm::vec4(6, 5, 3, 4));
+}
+
 }  // namespace
 }  // namespace gw::test
