@@ -91,7 +91,7 @@ def pile_driver():
     machine = tracked_machine(
         "PileDriver", "PileDriver", 30000, (3.2, 1.8, 5.0), 32000, 7, 5, 22000, 1.3, 1.7,
         [box("Turntable", (1.6, 0.3, 1.6), DARK, position=(0, 1.05, 0)), tower] +
-        markers(cockpit=(-0.95, 3.6, 0.8), wheel_view=(-2.2, 1.0, 3.0), target=(0, 3.0, 1.5)),
+        markers(cockpit=(-0.95, 3.6, 1.25), wheel_view=(-2.2, 1.0, 3.0), target=(0, 3.0, 1.5)),
         controllers=[comp(
             "PileDriverController", tower="tower", drill="drill", tube="tube",
             leftTrack="trackLeftRenderer", rightTrack="trackRightRenderer", hook="hook",
@@ -196,7 +196,7 @@ def concrete_pump():
             box("Hopper", (1.8, 0.9, 1.0), DARK, position=(0, 1.9, -4.4))]
     return truck("ConcretePump", "СoncretePump", 22000, 10.4, (3.8, -2.0, -3.4),
                  deck + outriggers + [tower] +
-                 markers(cockpit=(0.5, 2.85, 4.2), wheel_view=(-1.7, 1.0, 5.0),
+                 markers(cockpit=(0.5, 2.85, 5.2), wheel_view=(-1.7, 1.0, 5.0),
                          target=(0, 2.6, 0)),
                  [comp("PumpController", tower="tower", concreteSpray="concreteSpray",
                        concreteHose="concreteHose", hoseEnd="hoseEnd", speedTower=15,
@@ -240,7 +240,7 @@ def concrete_mixer():
     return truck("ConcreteMixer", "ConcreteMixer", 24000, 9.6, (3.4, -2.0, -3.4),
                  frame + [drum, swing] +
                  # The cameras look at its back, where it pours.
-                 markers(cockpit=(0.5, 2.85, 3.8), wheel_view=(-1.7, 1.0, 4.6),
+                 markers(cockpit=(0.5, 2.85, 4.8), wheel_view=(-1.7, 1.0, 4.6),
                          target=(0, 2.4, -3.5)),
                  [comp("VehicleController", parts=parts, blades=blades)])
 
