@@ -13,7 +13,8 @@ constexpr float clearance = 1.0f;     // m above the bed's walls before swinging
 constexpr float curlSeconds = 1.2f;   // to curl the bucket shut after digging or dumping
 constexpr float dumpPatience = 3.0f;  // s of tipping before the door is opened instead
 
-// A slew value that slows as the tower comes round, never so slow that it stalls.
+}  // namespace
+
 float slewTowards(const ExcavatorView& v, glm::vec3 target, bool& aimed) {
     const float bearing = DriveToPoint::bearing(v.tower, v.towerForward, target);
     aimed = std::abs(bearing) < aimedDegrees;
@@ -22,7 +23,6 @@ float slewTowards(const ExcavatorView& v, glm::vec3 target, bool& aimed) {
     const float speed = std::clamp(std::abs(bearing) / 30.0f, 0.25f, 1.0f);
     return bearing > 0.0f ? speed : -speed;
 }
-}  // namespace
 
 void DigAndLoad::enter(Phase phase) {
     phase_ = phase;

@@ -26,6 +26,10 @@ struct ExcavatorView {
     float bedTop = 0.0f;       // height the bucket must clear over the bed
 };
 
+// A slew value that slows as the tower comes round, never so slow that it stalls; `aimed` is
+// set once the tower points at `target`.
+float slewTowards(const ExcavatorView& v, glm::vec3 target, bool& aimed);
+
 class DigAndLoad {
 public:
     ExcavatorCommand update(const ExcavatorView& view, float seconds);

@@ -8,24 +8,14 @@
 #include "app/autoplay/DriveToPoint.h"
 
 namespace {
-constexpr float aimedDegrees = 2.0f;  // close enough to slew no more
-constexpr float reachSlack = 0.3f;    // m the bucket may hang short of the bed's middle
-constexpr float curlSeconds = 1.5f;   // to curl the bucket from tipped back to holding
-constexpr float digPatience = 8.0f;   // s of pushing out before the stick is drawn in again
+constexpr float reachSlack = 0.3f;   // m the bucket may hang short of the bed's middle
+constexpr float curlSeconds = 1.5f;  // to curl the bucket from tipped back to holding
+constexpr float digPatience = 8.0f;  // s of pushing out before the stick is drawn in again
 
 float flatDistance(glm::vec3 a, glm::vec3 b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
-// A slew value that slows as the tower comes round, never so slow that it stalls.
-float slewTowards(const ExcavatorView& v, glm::vec3 target, bool& aimed) {
-    const float bearing = DriveToPoint::bearing(v.tower, v.towerForward, target);
-    aimed = std::abs(bearing) < aimedDegrees;
-    if (aimed)
-        return 0.0f;
-    const float speed = std::clamp(std::abs(bearing) / 30.0f, 0.25f, 1.0f);
-    return bearing > 0.0f ? speed : -speed;
-}
 }  // namespace
 
 void LoadFromTheFace::enter(Phase phase) {
