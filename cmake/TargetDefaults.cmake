@@ -24,3 +24,10 @@ if(GW_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Every test program links the whole game with its debug info: compressed, the debug build is
+# a fraction of the size on disk.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-gz)
+    add_link_options(-gz)
+endif()
