@@ -2,9 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/Mesh.h"
 
+#include <atomic>
 #include <limits>
 
 namespace gw {
+
+std::uint64_t Mesh::nextVersion() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
 
 void Mesh::recalculateNormals() {
     normals.assign(vertices.size(), glm::vec3(0.0f));
