@@ -172,6 +172,7 @@ const char* commandLineHelp() {
            "  --replay FILE       play a recorded run back, frame for frame, on the build that\n"
            "                      recorded it; exits non-zero where it leaves the recording\n"
            "  --stats             at the end, print the simulation frame's mean, p99 and max\n"
-           "                      and the game time simulated per wall second\n"
+           "                      and the game time simulated per wall second; with a window,\n"
+           "                      also how long the first frame took to show\n"
            "  --help              this text\n";
 }

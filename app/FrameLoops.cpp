@@ -140,6 +140,7 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
     });
 
     gw::SceneRenderer sceneRenderer(session.assetsDirectory());
+    renderer->prepare(sceneRenderer.prepare(world), window->drawableSize());
     gw::RenderFrame frame;
     Uint64 last = SDL_GetPerformanceCounter();
     const bool fixedStep = !cl.screenshot.empty();
@@ -180,6 +181,10 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
             if (std::optional<int> code = tape->endFrame(world))
                 return end(*code);
         }
+        // The loading screen is still up: the new scene's files and GPU copies are made now,
+        // not in the frames that first show them.
+        if (world.sceneJustLoaded())
+            renderer->prepare(sceneRenderer.prepare(world), size);
         const bool lastFrame = cl.frames >= 0 && i + 1 == cl.frames;
         // A scene loaded at the end of this frame has not placed its cameras or shown its
         // screens yet: the screen keeps the frame before until the scene's first frame has run.
@@ -197,6 +202,11 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
             gw::logInfo("Screenshot written to ", cl.screenshot);
         }
         window->swapBuffers();
+        if (i == 0 && cl.stats) {
+            const std::chrono::duration<double, std::milli> wait =
+                std::chrono::steady_clock::now() - session.startedAt();
+            std::printf("first frame shown %.0f ms after start\n", wait.count());
+        }
         if (i == 0 && audio)
             audio->mixer().openDevice();
     }

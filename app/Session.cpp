@@ -43,6 +43,7 @@ gw::ReplayStart thisBuild(const std::string& assets) {
 std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0,
                                         std::string& error) {
     auto session = std::unique_ptr<Session>(new Session());
+    session->startedAt_ = std::chrono::steady_clock::now();
     session->assets_ = cl.assetsDirectory.empty()
                            ? gw::Application::findAssetsDirectory(argv0, GW_SOURCE_ASSETS_DIR)
                            : cl.assetsDirectory;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -28,8 +29,11 @@ public:
     glm::vec2 displaySize() const { return displaySize_; }
     // The recording this run makes, or the one it plays back; null for plain play.
     RunTape* tape() { return tape_.get(); }
+    // When start() began, before the settings and the scene were read.
+    std::chrono::steady_clock::time_point startedAt() const { return startedAt_; }
 
 private:
+    std::chrono::steady_clock::time_point startedAt_;
     std::string assets_;
     int mission_ = -1;
     glm::vec2 displaySize_{0.0f};

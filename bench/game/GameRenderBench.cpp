@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Frames per second of the Game scene (mission 0 played by the autopilot) and of an empty
 // scene (a camera and a sun), both rendered off-screen at 1280 x 720 with the simulation in
-// the frame; printed as Game / empty, with the simulation frame's median inside the run.
+// the frame; printed as Game / empty, with the simulation frame's median inside the run, the
+// last frame's draw calls and triangles, and the GPU copies made while timing.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -41,7 +42,9 @@ void renderFrames(benchmark::State& state, gw::World& world, Step step) {
     const glm::vec2 size(static_cast<float>(kSize.x), static_cast<float>(kSize.y));
     for (int i = 0; i < kWarmUpFrames; ++i)
         step();
+    c.renderer->prepare(scene.prepare(world), kSize);
     gw::FrameTimeStats simulation;
+    int uploads = 0;
     for (auto _ : state) {
         const double before = world.time().time;
         const auto start = std::chrono::steady_clock::now();
@@ -52,10 +55,15 @@ void renderFrames(benchmark::State& state, gw::World& world, Step step) {
         c.renderer->render(frame, kSize);
         c.window->swapBuffers();
         glFinish();
+        uploads += c.renderer->stats().meshUploads + c.renderer->stats().textureUploads;
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["sim_median_us"] = simulation.summary().medianMicroseconds;
+    state.counters["draw_calls"] = c.renderer->stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(c.renderer->stats().triangles);
+    // GPU copies made inside the timed frames; the deformed ground's are the only ones expected.
+    state.counters["uploads"] = uploads;
     state.SetLabel(c.renderer->glDescription() + ", " + std::to_string(c.renderer->msaaSamples()) +
                    "x MSAA");
 }

@@ -33,7 +33,13 @@ GLuint compile(GLenum stage, const char* source, const std::string& name, std::s
     return shader;
 }
 
+int programsLinked = 0;
+
 }  // namespace
+
+int GlProgram::builtCount() {
+    return programsLinked;
+}
 
 std::unique_ptr<GlProgram> GlProgram::build(const std::string& name, const char* vertexSource,
                                             const char* fragmentSource, std::string& error) {
@@ -50,6 +56,7 @@ std::unique_ptr<GlProgram> GlProgram::build(const std::string& name, const char*
     glAttachShader(program->program_, vertex);
     glAttachShader(program->program_, fragment);
     glLinkProgram(program->program_);
+    ++programsLinked;
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = GL_FALSE;

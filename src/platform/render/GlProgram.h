@@ -19,6 +19,9 @@ public:
                                                           const char* vertexSource,
                                                           const char* fragmentSource,
                                                           std::string& error);
+    // Programs linked by this process so far: the renderer builds all of its own when it is
+    // created, never while drawing.
+    static int builtCount();
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

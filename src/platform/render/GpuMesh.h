@@ -37,6 +37,7 @@ public:
     // A sphere around the vertices, in mesh space (m).
     const glm::vec3& boundsCentre() const { return boundsCentre_; }
     float boundsRadius() const { return boundsRadius_; }
+    std::size_t triangleCount() const { return static_cast<std::size_t>(indexCount_) / 3; }
 
 private:
     GLuint vertexArray_ = 0;

@@ -16,6 +16,7 @@ const GpuMesh& MeshCache::get(const Mesh& mesh) {
         if (!entry.gpu)
             entry.gpu = std::make_unique<GpuMesh>();
         entry.gpu->upload(mesh);
+        ++uploads_;
         entry.version = mesh.version();
         entry.vertexCount = mesh.vertices.size();
         entry.indexCount = mesh.triangles.size();
@@ -25,9 +26,22 @@ const GpuMesh& MeshCache::get(const Mesh& mesh) {
     return *entry.gpu;
 }
 
+void MeshCache::keep(const std::vector<const Mesh*>& meshes) {
+    for (auto& [mesh, entry] : entries_)
+        entry.kept = false;
+    for (const Mesh* mesh : meshes) {
+        if (mesh != nullptr) {
+            get(*mesh);
+            entries_[mesh].kept = true;
+        }
+    }
+}
+
 void MeshCache::endFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        it = frame_ - it->second.lastUsedFrame > kFramesKept ? entries_.erase(it) : std::next(it);
+        const Entry& entry = it->second;
+        const bool unused = !entry.kept && frame_ - entry.lastUsedFrame > kFramesKept;
+        it = unused ? entries_.erase(it) : std::next(it);
     }
     ++frame_;
 }

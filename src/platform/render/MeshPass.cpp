@@ -290,6 +290,20 @@ bool MeshPass::hasShadowCasters() const {
     return !shadowCasters_.empty();
 }
 
+void MeshPass::count(bool shadows, RenderStats& stats) const {
+    const auto add = [&](const std::vector<Batch>& batches) {
+        for (const Batch& batch : batches) {
+            ++stats.drawCalls;
+            stats.triangles += batch.mesh->triangleCount() * static_cast<std::size_t>(batch.count);
+        }
+    };
+    if (shadows)
+        add(shadowCasters_);
+    add(opaque_);
+    add(transparent_);
+    add(overlay_);
+}
+
 void MeshPass::drawShadows(const FrameUniforms& uniforms) const {
     depth_->use();
     depth_->set("uLightViewProjection", uniforms.shadowFrustum.viewProjection());

@@ -14,6 +14,7 @@
 #include "platform/render/GpuMesh.h"
 #include "platform/render/GpuTexture.h"
 #include "platform/render/MeshCache.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/RenderFrame.h"
@@ -34,6 +35,8 @@ public:
     void prepare(const RenderFrame& frame, const FrameUniforms& uniforms, MeshCache& meshes,
                  TextureCache& textures);
     bool hasShadowCasters() const;
+    // Adds the prepared draws to the frame's figures; the shadow casters' when shadows are drawn.
+    void count(bool shadows, RenderStats& stats) const;
     // Into the bound shadow map.
     void drawShadows(const FrameUniforms& uniforms) const;
     void drawOpaque(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const;

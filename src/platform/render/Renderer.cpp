@@ -80,6 +80,18 @@ std::unique_ptr<Renderer> Renderer::create(const RendererSettings& settings, std
     return renderer;
 }
 
+void Renderer::prepare(const RenderAssets& assets, const glm::ivec2& size) {
+    passes_->meshes.keep(assets.meshes);
+    passes_->textures.keep(assets.textures);
+    ensureTargets(size);
+}
+
+void Renderer::ensureTargets(const glm::ivec2& size) {
+    if (settings_.msaaSamples > 1)
+        passes_->scene.ensure(size, settings_.msaaSamples);
+    passes_->output.ensure(size, 1);
+}
+
 void Renderer::render(const RenderFrame& frame, const glm::ivec2& size) {
     draw(frame, size);
     passes_->output.resolveTo(0);
@@ -92,6 +104,8 @@ Texture Renderer::capture(const RenderFrame& frame, const glm::ivec2& size) {
 
 void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size) {
     Passes& p = *passes_;
+    const std::uint64_t meshUploads = p.meshes.uploads();
+    const std::uint64_t textureUploads = p.textures.uploads();
     const FrameUniforms uniforms = FrameUniforms::from(frame, size, p.shadowMap.resolution());
     p.mesh->prepare(frame, uniforms, p.meshes, p.textures);
 
@@ -102,12 +116,12 @@ void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size) {
     }
     FrameUniforms lit = uniforms;
     lit.shadows = shadows;
+    stats_ = RenderStats{};
+    p.mesh->count(shadows, stats_);
 
     // Without multisampling the scene goes straight into the output, saving a copy.
     const bool multisampled = settings_.msaaSamples > 1;
-    if (multisampled)
-        p.scene.ensure(size, settings_.msaaSamples);
-    p.output.ensure(size, 1);
+    ensureTargets(size);
     (multisampled ? p.scene : p.output).bind();
     const CameraView& camera = frame.camera;
     const glm::vec3 clear = camera.clear == ClearMode::SolidColor
@@ -135,6 +149,8 @@ void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size) {
         p.ui->draw(p.frameTime.elements(), size, p.textures);
     }
 #endif
+    stats_.meshUploads = static_cast<int>(p.meshes.uploads() - meshUploads);
+    stats_.textureUploads = static_cast<int>(p.textures.uploads() - textureUploads);
     p.meshes.endFrame();
     p.textures.endFrame();
 }

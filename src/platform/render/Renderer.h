@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/RenderStats.h"
+#include "platform/scene/RenderAssets.h"
 #include "platform/scene/RenderFrame.h"
 #include "platform/scene/Texture.h"
 
@@ -22,7 +24,8 @@ struct RendererSettings {
 
 // Draws RenderFrames with the OpenGL context current on the calling thread (see Window):
 // shadows, lit meshes, sky, lines, particles, then the UI. Keeps GPU copies of meshes and
-// textures between frames and refreshes them when their version changes.
+// textures between frames and refreshes them when their version changes. Every shader program
+// is built by create(), so no frame waits for one.
 class Renderer {
 public:
     [[nodiscard]] static std::unique_ptr<Renderer> create(const RendererSettings& settings,
@@ -31,6 +34,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Copies a scene's meshes and textures to the GPU and keeps them until the next call, so
+    // that its frames copy nothing; call it while the scene loads. size (px): the frames' size,
+    // for which the render targets are made now too.
+    void prepare(const RenderAssets& assets, const glm::ivec2& size);
     // Draws the frame at size (px) into the window's framebuffer; swap the window after.
     void render(const RenderFrame& frame, const glm::ivec2& size);
     // Draws the frame off-screen at any size (px) and returns its pixels.
@@ -43,6 +50,8 @@ public:
     std::string glDescription() const;
     // Multisampling in use (1 = none).
     int msaaSamples() const { return settings_.msaaSamples; }
+    // The figures of the last frame drawn.
+    const RenderStats& stats() const { return stats_; }
 
     // Software rasterisers pay for every sample on the CPU, more than the whole scene costs, so
     // they draw without; graphics cards smooth edges with 4 samples.
@@ -53,8 +62,10 @@ private:
 
     explicit Renderer(const RendererSettings& settings);
     void draw(const RenderFrame& frame, const glm::ivec2& size);
+    void ensureTargets(const glm::ivec2& size);
 
     RendererSettings settings_;
+    RenderStats stats_;
     std::unique_ptr<Passes> passes_;
 };
 

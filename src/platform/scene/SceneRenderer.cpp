@@ -8,7 +8,9 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Light.h"
 #include "platform/scene/LineRenderer.h"
+#include "platform/scene/MeshFilter.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/ModelRenderer.h"
 #include "platform/scene/ParticleEffect.h"
 #include "platform/scene/TerrainRenderer.h"
 #include "platform/ui/Image.h"
@@ -111,6 +113,63 @@ void SceneRenderer::build(const World& world, glm::vec2 screenSize, RenderFrame&
         frame.ambient = AmbientLight{};
     }
     buildUi(world, screenSize, frame.ui);
+}
+
+RenderAssets SceneRenderer::prepare(World& world) {
+    RenderAssets assets;
+    for (const Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
+        for (const SceneObject* root : scene->roots())
+            collect(*root, assets);
+    }
+    return assets;
+}
+
+void SceneRenderer::collect(const SceneObject& root, RenderAssets& assets) {
+    const auto addTexture = [&](const Material& material) {
+        if (const Texture* texture = material.texture ? material.texture.get()
+                                                      : textures_.get(material.textureFile).get())
+            assets.textures.push_back(texture);
+    };
+    for (const MeshRenderer* renderer : root.getComponentsInChildren<MeshRenderer>(true)) {
+        const MeshFilter* filter = renderer->object().getComponent<MeshFilter>();
+        if (filter && !filter->mesh()->vertices.empty())
+            assets.meshes.push_back(filter->mesh());
+        addTexture(renderer->material);
+    }
+    // A switched-off object has not placed its model's parts yet.
+    for (const ModelRenderer* model : root.getComponentsInChildren<ModelRenderer>(true)) {
+        if (!model->model)
+            continue;
+        for (const ModelPart& part : model->model->parts) {
+            assets.meshes.push_back(part.mesh.get());
+            addTexture(part.material);
+        }
+    }
+    for (const TerrainRenderer* terrain : root.getComponentsInChildren<TerrainRenderer>(true)) {
+        DrawItem item;
+        if (terrain->drawItem(item)) {
+            assets.meshes.push_back(item.mesh);
+            addTexture(item.material);
+            if (item.ground.painted()) {
+                loadGround(item.ground);
+                assets.textures.push_back(item.ground.controlTexture.get());
+                for (const auto& layer : item.ground.layerTextures) {
+                    if (layer)
+                        assets.textures.push_back(layer.get());
+                }
+            }
+        }
+        // Seen from afar every tree is its stand-in, which this makes.
+        std::vector<InstancedDrawItem> trees;
+        terrain->appendTreeDraws(trees, glm::vec3(1.0e7f));
+        for (const InstancedDrawItem& tree : trees)
+            assets.meshes.push_back(tree.mesh);
+    }
+    for (const Image* image : root.getComponentsInChildren<Image>(true)) {
+        if (const auto texture =
+                image->sprite ? textures_.get(image->sprite) : textures_.get(image->picture))
+            assets.textures.push_back(texture.get());
+    }
 }
 
 void SceneRenderer::loadGround(GroundLayers& ground) {

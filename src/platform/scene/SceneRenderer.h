@@ -6,11 +6,13 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/scene/RenderAssets.h"
 #include "platform/scene/RenderFrame.h"
 #include "platform/scene/TextureLibrary.h"
 
 namespace gw {
 
+class SceneObject;
 class World;
 
 // Turns what a world shows into a RenderFrame: the main camera's view (or the first active
@@ -23,8 +25,13 @@ public:
 
     // frame is cleared first, so one frame can be reused from call to call.
     void build(const World& world, glm::vec2 screenSize, RenderFrame& frame);
+    // Reads every texture file the world's objects name, switched on or not, and lists what
+    // they may show, so that the renderer copies it all before the first frame (see
+    // Renderer::prepare). Call it when a scene has loaded.
+    RenderAssets prepare(World& world);
 
 private:
+    void collect(const SceneObject& root, RenderAssets& assets);
     void buildUi(const World& world, glm::vec2 screenSize, UiDrawList& ui);
     void loadGround(GroundLayers& ground);
 
