@@ -1,4 +1,8 @@
-"""The "Game" scene: one level holding every mission."""
+"""The "Game" scene: one level holding every mission.
+
+Every module in `LOCATION_MODULES` gives VEHICLES, LEVERS, MISSIONS, plans(), scenery(),
+effects(), screens() and stage_points(index); a hook with nothing to add returns [].
+"""
 
 from . import arrow, devtools, hud, roads, services, world
 from .plan import LOCATION_MODULES, LOCATIONS, MISSIONS
