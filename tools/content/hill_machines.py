@@ -47,7 +47,7 @@ def cutter_head():
 def boring_machine():
     """The "BoringMachine": a round shield on tracks with the cutter head in front, pushed on
     while its hold-to-bore lever is held; dust flies at the head and the cutter roars."""
-    rings = [cylinder("Ring%d" % i, 2.14, 0.25, DARK, position=(0, 0, -2.6 + 1.6 * i), segments=32)
+    rings = [cylinder("Ring%d" % i, 2.14, 0.25, DARK, position=(0, -2.6 + 1.6 * i, 0), segments=32)
              for i in range(4)]
     shield = cylinder("Shield", 2.1, 6.5, SHIELD, position=(0, 2.1, 1.2), rotation=(90, 0, 0),
                       segments=32, children=rings)

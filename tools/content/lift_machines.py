@@ -356,7 +356,7 @@ def welding_machine():
         "WM500U_WTW", "WM500U_WTW", 9000, ((2.4, 1.6, 7.0), (0, 1.5, 0)), (0, 0.8, 0), 9000, 45,
         [("FrontLeft", -1.05, 2.4, 0.5, 0.4, True), ("FrontRight", 1.05, 2.4, 0.5, 0.4, True),
          ("RearLeft", -1.05, -2.2, 0.5, 0.45, False), ("RearRight", 1.05, -2.2, 0.5, 0.45, False)],
-        [box("Chassis", (1.6, 0.35, 7.2), DARK, position=(0, 0.95, 0.3)), cab,
+        [box("Chassis", (1.6, 0.35, 6.6), DARK, position=(0, 0.95, 0)), cab,
          box("Bed", (2.4, 0.2, 4.0), [0.5, 0.5, 0.52, 1], position=(0, 1.25, -1.6)), generator,
          cylinder("CableReel", 0.45, 0.5, DARK, position=(-0.4, 1.8, -3.2), rotation=(0, 0, 90),
                   segments=16, children=[
