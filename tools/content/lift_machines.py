@@ -112,6 +112,22 @@ def crane_rope(tip):
     return [rope, line]
 
 
+def crane_house(size, at, counterweight, counterweight_at, winch_at):
+    """A crane's slewing house: an engine house with louvres and a rail on its roof, the
+    counterweight behind it and the rope winch."""
+    w, h, d = size
+    return [
+        box("House", size, YELLOW, position=at, children=[
+            box("Louvres", (0.04, 0.5, 1.2), DARK, position=(w / 2 + 0.01, 0, -d / 4)),
+            handrail("Rail", (w / 2 - 0.05, h / 2, -d / 2 + 0.1), (w / 2 - 0.05, h / 2, d / 4),
+                     height=0.6)]),
+        box("Counterweight", counterweight, DARK, position=counterweight_at, children=[
+            box("Slab", (counterweight[0] + 0.05, 0.06, counterweight[2] + 0.05),
+                [0.85, 0.65, 0.1, 1], position=(0, 0.1, 0))]),
+        cylinder("Winch", 0.35, 1.0, DARK, position=winch_at, rotation=(0, 0, 90), segments=16,
+                 children=[cylinder("Rope", 0.3, 0.9, [0.12, 0.12, 0.12, 1], segments=16)])]
+
+
 def auto_crane_with_hook():
     """The "AutoCraneWithHook": a three-axle truck with four outriggers, a slewing tower at the
     rear, a boom lifting about its local Z with two telescopic sections sliding along its X,
@@ -144,14 +160,8 @@ def auto_crane_with_hook():
         cylinder_rod("LuffCylinder", LUFF_END), section1])
     tower = obj("Tower", id="tower", position=(0, 1.75, -3.2), children=[
         cylinder("Turntable", 1.2, 0.35, DARK, position=(0, 0.17, 0), segments=24),
-        box("House", (1.6, 1.1, 2.6), YELLOW, position=(0.3, 0.9, -0.4), children=[
-            box("Louvres", (0.04, 0.5, 1.2), DARK, position=(0.81, 0, -0.4)),
-            handrail("Rail", (0.75, 0.55, -1.2), (0.75, 0.55, 0.6), height=0.6)]),
-        box("Counterweight", (2.4, 0.8, 0.8), DARK, position=(0, 0.75, -1.6), children=[
-            box("Slab", (2.45, 0.06, 0.85), [0.85, 0.65, 0.1, 1], position=(0, 0.1, 0))]),
-        cylinder("Winch", 0.35, 1.0, DARK, position=(0.3, 1.65, -1.0), rotation=(0, 0, 90),
-                 segments=16, children=[
-                     cylinder("Rope", 0.3, 0.9, [0.12, 0.12, 0.12, 1], segments=16)]),
+    ] + crane_house((1.6, 1.1, 2.6), (0.3, 0.9, -0.4), (2.4, 0.8, 0.8), (0, 0.75, -1.6),
+                    (0.3, 1.65, -1.0)) + [
         box("OperatorCab", (0.9, 1.2, 1.3), YELLOW, position=(-0.85, 0.95, 0.5), children=[
             window("Glass", (0.8, 0.8, 0.06), (0, 0.15, 0.66)),
             window("SideGlass", (0.06, 0.7, 0.9), (-0.46, 0.15, 0.1)),

@@ -1,7 +1,8 @@
 """The old town's machine: the mobile crane with a wrecking ball (`AutoCraneWithSphere`), with
 the node names and rest poses its controller expects."""
 
-from .details import cab_details, chassis_details, handrail, lamp, window
+from .details import cab_details, chassis_details, lamp, window
+from .lift_machines import crane_house
 from .machines import (DARK, STEEL, YELLOW, cylinder_barrel, cylinder_pistons, cylinder_rod,
                        hydraulics, markers)
 from .models import modelled_prefabs
@@ -86,14 +87,9 @@ def cradle():
 
 
 def auto_crane_with_sphere():
-    tower = obj("Tower", id="tower", position=(0, TOWER_Y, TOWER_Z), children=[
-        box("House", (2.4, 1.2, 3.0), YELLOW, position=(0, 0.6, -0.4), children=[
-            box("Louvres", (0.04, 0.5, 1.2), DARK, position=(1.21, 0, -0.6)),
-            handrail("Rail", (1.1, 0.6, -1.6), (1.1, 0.6, 0.8), height=0.6)]),
-        box("Counterweight", (2.4, 0.9, 0.8), DARK, position=(0, 0.6, -2.2), children=[
-            box("Slab", (2.45, 0.06, 0.85), [0.85, 0.65, 0.1, 1], position=(0, 0.1, 0))]),
-        cylinder("Winch", 0.35, 1.0, DARK, position=(0.4, 1.5, -0.8), rotation=(0, 0, 90),
-                 segments=16),
+    house = crane_house((2.4, 1.2, 3.0), (0, 0.6, -0.4), (2.4, 0.9, 0.8), (0, 0.6, -2.2),
+                        (0.4, 1.5, -0.8))
+    tower = obj("Tower", id="tower", position=(0, TOWER_Y, TOWER_Z), children=house + [
         box("Cabin", (0.9, 1.1, 1.2), YELLOW, position=(-0.9, 1.7, 0.6), children=[
             window("Glass", (0.8, 0.7, 0.06), (0, 0.1, 0.61)),
             window("SideGlass", (0.06, 0.6, 0.8), (-0.46, 0.1, 0.1)),
