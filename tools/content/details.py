@@ -4,16 +4,12 @@ primitive shapes, so a modelled machine bakes them into its model file."""
 
 import math
 
+from .machines import BEACON, CHROME, DARK, GLASS, LAMP, STEEL
 from .scene import obj
 from .shapes import box, cylinder
 
-DARK = [0.16, 0.16, 0.17, 1]
-STEEL = [0.45, 0.46, 0.48, 1]
-CHROME = [0.82, 0.83, 0.86, 1]
-GLASS = [0.2, 0.3, 0.38, 1]
-LAMP = [1.0, 0.97, 0.82, 1]
-BEACON = [1.0, 0.55, 0.05, 1]
-WARNING = [0.85, 0.1, 0.08, 1]
+TAIL_LAMP = [0.85, 0.1, 0.08, 1]
+SAFETY_ORANGE = [1.0, 0.55, 0.05, 1]
 
 
 def aim(a, b):
@@ -78,7 +74,7 @@ def window(name, size, position, frame=0.05):
     return box(name, size, GLASS, position=position, shadows=False, children=bars)
 
 
-def handrail(name, start, end, height=1.0, posts=3, colour=BEACON):
+def handrail(name, start, end, height=1.0, posts=3, colour=SAFETY_ORANGE):
     """A rail at `height` over the line from `start` to `end`, on evenly spaced posts."""
     top = [(start[0], start[1] + height, start[2]), (end[0], end[1] + height, end[2])]
     parts = [strut("Rail", top[0], top[1], 0.05, colour)]
@@ -131,7 +127,7 @@ def braced_lattice(name, length, width, colour, axis, bay=None, chord=0.14, laci
     return obj(name, children=parts)
 
 
-def cab_details(size, beacon_on_roof=True):
+def cab_details(size):
     """What turns a box into a truck's cab, facing +Z: framed windscreen and side windows, a
     grille, bumper, headlamps, mirrors, a roof cap, a step and a beacon."""
     w, h, d = size
@@ -156,8 +152,7 @@ def cab_details(size, beacon_on_roof=True):
                            (s * (w / 2 + 0.22), h * 0.25, front - 0.2), 0.04, DARK))
         parts.append(box("Mirror" + side, (0.06, 0.4, 0.18), DARK,
                          position=(s * (w / 2 + 0.24), h * 0.2, front - 0.2)))
-    if beacon_on_roof:
-        parts.append(beacon("Beacon", (w * 0.3, h / 2 + 0.2, -d * 0.25)))
+    parts.append(beacon("Beacon", (w * 0.3, h / 2 + 0.2, -d * 0.25)))
     return parts
 
 
@@ -174,7 +169,7 @@ def chassis_details(x, y, guarded, rear, radius=0.6, width=0.55):
         cylinder("FuelTank", 0.3, 1.1, STEEL, position=(-x + 0.05, y, 0.6), rotation=(90, 0, 0),
                  segments=16),
         box("ToolBox", (0.4, 0.5, 0.9), DARK, position=(x - 0.05, y, 0.6)),
-        lamp("TailLampL", (-x, y + 0.1, rear), rotation=(0, 180, 0), size=0.2, lens=WARNING),
-        lamp("TailLampR", (x, y + 0.1, rear), rotation=(0, 180, 0), size=0.2, lens=WARNING),
+        lamp("TailLampL", (-x, y + 0.1, rear), rotation=(0, 180, 0), size=0.2, lens=TAIL_LAMP),
+        lamp("TailLampR", (x, y + 0.1, rear), rotation=(0, 180, 0), size=0.2, lens=TAIL_LAMP),
     ]
     return parts
