@@ -57,6 +57,7 @@ def boring_machine():
     cab = box("Cab", (1.3, 1.4, 1.6), YELLOW, position=(1.3, 3.9, -2.4), children=[
         window("Glass", (1.1, 0.7, 0.06), (0, 0.2, 0.81)),
         window("SideGlass", (0.06, 0.6, 1.0), (0.66, 0.2, 0)),
+        window("RearGlass", (1.0, 0.5, 0.06), (0, 0.2, -0.81)),
         box("Roof", (1.4, 0.08, 1.7), DARK, position=(0, 0.74, 0)),
         lamp("LampL", (-0.4, 0.5, 0.82), size=0.16), lamp("LampR", (0.4, 0.5, 0.82), size=0.16),
         beacon("Beacon", (0, 0.85, -0.4))])
