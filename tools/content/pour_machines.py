@@ -268,6 +268,8 @@ def concrete_mixer():
         box("Trough", (0.6, 0.12, 2.7), [0.85, 0.5, 0.12, 1], position=(0, 0, -1.35)),
         box("SideL", (0.06, 0.25, 2.7), [0.85, 0.5, 0.12, 1], position=(-0.3, 0.12, -1.35)),
         box("SideR", (0.06, 0.25, 2.7), [0.85, 0.5, 0.12, 1], position=(0.3, 0.12, -1.35)),
+        cylinder("Hinge", 0.08, 0.7, STEEL, rotation=(0, 0, 90), segments=10),
+        box("Lip", (0.66, 0.08, 0.25), DARK, position=(0, -0.05, -2.75), rotation=(25, 0, 0)),
         outlet])
     # The swing joint is turned over, so that a positive swing takes the chute to the truck's
     # right; the frame inside turns it back upright for the tilt.
