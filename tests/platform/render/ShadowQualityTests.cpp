@@ -91,8 +91,8 @@ TEST_F(ShadowQualityTest, ALitWallShowsNoBandsAtAnyAngleToTheSun) {
         std::vector<float> wall;
         for (float u = -2.6f; u <= 2.6f; u += 0.2f) {
             for (float v = -1.0f; v <= 1.0f; v += 0.2f)
-                wall.push_back(luminance(colorAt(image, toScreen(frame, face + along * u +
-                                                                            glm::vec3(0, v, 0)))));
+                wall.push_back(luminance(
+                    colorAt(image, toScreen(frame, face + along * u + glm::vec3(0, v, 0)))));
         }
         const auto [darkest, brightest] = range(wall);
         EXPECT_LT(brightest - darkest, 0.02f)
