@@ -10,6 +10,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/ShaderSource.h"
 #include "platform/render/ViewFrustum.h"
 #include "platform/scene/ColorSpace.h"
 
@@ -159,8 +160,7 @@ bool drawable(const Mesh* mesh) {
 
 std::unique_ptr<MeshPass> MeshPass::create(std::string& error) {
     std::unique_ptr<MeshPass> pass(new MeshPass());
-    const std::string litFragment =
-        std::string("#version 330 core\n") + ColorSpace::kColorSpaceGlsl + kLitFragment;
+    const std::string litFragment = shaderSource(kLitFragment);
     pass->lit_ = GlProgram::build("lit mesh", kLitVertex, litFragment.c_str(), error);
     if (!pass->lit_)
         return nullptr;
