@@ -11,10 +11,10 @@
 
 namespace {
 
-TEST(ForestTrack, TheKdmLevelsItAndTheTreesItHitsFall) {
-    app_test::ShippedLevel level;
-    ASSERT_TRUE(level.load("Mission18"));
-    gw::test::TestWorld& w = level.w;
+using ForestTrack = gw::test::ShippedLevel;
+
+TEST_F(ForestTrack, TheKdmLevelsItAndTheTreesItHitsFall) {
+    ASSERT_TRUE(load("A track through the forest"));
     gw::SceneObject* terrainObject = w->findObject("Terrain");
     ASSERT_NE(terrainObject, nullptr);
     const auto* terrain = terrainObject->getComponent<gw::TerrainRenderer>();
@@ -25,7 +25,7 @@ TEST(ForestTrack, TheKdmLevelsItAndTheTreesItHitsFall) {
     Autopilot::State state = Autopilot::State::Running;
     for (int i = 0; i < 60 * 400 && state == Autopilot::State::Running; ++i) {
         state = pilot.update();
-        level.frame();
+        frame();
     }
     ASSERT_EQ(state, Autopilot::State::Won) << pilot.failure();
 

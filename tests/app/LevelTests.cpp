@@ -4,81 +4,36 @@
 // the player's inputs only: axes for driving and taps on on-screen buttons.
 #include <gtest/gtest.h>
 
-#include "GameComponents.h"
+#include "ShippedLevel.h"
 #include "app/autoplay/Autopilot.h"
 #include "framework/menus/MenuManager.h"
-#include "framework/progress/DataController.h"
-#include "framework/registry/MainController.h"
 #include "framework/registry/Registered.h"
-#include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenMissionText.h"
 #include "framework/screens/ScreenVictory.h"
 #include "missions/MissionController.h"
 #include "navigation/TaskReach.h"
 #include "navigation/WayPoint.h"
 #include "platform/core/Application.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/SdlEvents.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Display.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UIRect.h"
-#include "support/TestWorld.h"
 #include "vehicles/PlayerController.h"
 
 namespace {
 
 using namespace Construction;
 
-class Level : public ::testing::Test {
+class Level : public gw::test::ShippedLevel {
 protected:
     void SetUp() override {
-        registerGameComponents();
         developmentBuild = gw::Application::isDevelopmentBuild();
         gw::Application::setDevelopmentBuild(false);  // the menu keeps its locks
     }
     void TearDown() override { gw::Application::setDevelopmentBuild(developmentBuild); }
 
-    // The game starts on its Menu scene, with a screen and a pointer as the app gives it.
+    // The game starts on its Menu scene.
     void startTheGame() {
-        w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
-        input = &gw::InputSystem::install(w.world(), {1280, 720});
         ASSERT_TRUE(w->loadSceneNow("Menu").ok);
         frames(2);
-    }
-
-    // Input given between frames counts in the next one, as events do.
-    void frame() {
-        input->update(gw::test::TestWorld::frameSeconds);
-        w.frame();
-        input->beginFrame();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            frame();
-    }
-    // A finger down on the button's centre for a frame, then up: a tap as a player makes it.
-    void tap(gw::SceneObject& buttonObject) {
-        const gw::Rect r = buttonObject.getComponent<gw::UIRect>()->screenRect();
-        ASSERT_GT(r.max.x - r.min.x, 0.0f) << buttonObject.path() << " is on screen";
-        const glm::vec2 at = (r.min + r.max) * 0.5f;
-        input->pointer().touchDown(1, at);
-        frame();
-        input->pointer().touchUp(1, at);
-        frame();
-    }
-    // A key down for a frame, then up, as a player taps it.
-    void press(SDL_Scancode key) {
-        input->handleEvent(gw::test::keyEvent(true, key));
-        frame();
-        input->handleEvent(gw::test::keyEvent(false, key));
-        frame();
-    }
-    // Taps the on-screen button of that name, which must be showing.
-    void tap(const char* buttonName) {
-        gw::SceneObject* button = w->findObject(buttonName);
-        ASSERT_NE(button, nullptr) << buttonName << " is showing";
-        tap(*button);
     }
     // From the menu's start screen: Play, the first location, then the level's button (1-based,
     // as the buttons read); the level scene then starts.
@@ -88,12 +43,6 @@ protected:
         tap(("Level" + std::to_string(level)).c_str());
         frames(3);
         ASSERT_EQ(w->activeScene().name(), "Game");
-    }
-    // Asked afresh each time: a scene load replaces the screen switcher.
-    template <typename S>
-    static bool showing() {
-        auto* gui = registered<GUIController>();
-        return gui && gui->isActiveScreen<S>();
     }
     static bool victory() { return showing<ScreenVictory>(); }
     std::string textOf(const char* objectName) {
@@ -134,8 +83,6 @@ protected:
         return missions ? missions->currentMission.get() : nullptr;
     }
 
-    gw::test::TestWorld w;
-    gw::InputSystem* input = nullptr;
     bool developmentBuild = false;
 };
 
@@ -226,7 +173,7 @@ TEST_F(Level, AWinUnlocksTheNextMissionAndTheLockSurvivesARestart) {
     EXPECT_EQ(w->settings().getInt("UNLOCKED_LEVEL"), 1);
 
     // The program quits and starts again: only the settings file carries the progress over.
-    w.restart();
+    restart();
     startTheGame();
     auto* menu = w->findFirst<MenuManager>();
     ASSERT_NE(menu, nullptr);

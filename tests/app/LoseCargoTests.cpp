@@ -10,23 +10,22 @@
 namespace {
 
 using Construction::ScreenLose;
+using LoseCargoVolume = gw::test::ShippedLevel;
 
-TEST(LoseCargoVolume, TheLiningRingsKnockedOffTheirPadLoseTheTunnelMission) {
-    app_test::ShippedLevel level;
-    ASSERT_TRUE(level.load("Mission17"));
-    ASSERT_TRUE(level.toControlScreen());
-    gw::SceneObject* rings = level.w->findObject("LiningRings");
+TEST_F(LoseCargoVolume, TheLiningRingsKnockedOffTheirPadLoseTheTunnelMission) {
+    ASSERT_TRUE(load("Through the hill"));
+    ASSERT_TRUE(toControlScreen());
+    gw::SceneObject* rings = w->findObject("LiningRings");
     ASSERT_NE(rings, nullptr);
     ASSERT_TRUE(rings->compareTag("Cargo"));
-    for (int i = 0; i < 60; ++i)
-        level.frame();
-    ASSERT_FALSE(level.showing<ScreenLose>()) << "the rings rest on their pad";
+    frames(60);
+    ASSERT_FALSE(showing<ScreenLose>()) << "the rings rest on their pad";
 
     gw::LogCapture log;
     rings->node().setPosition(rings->node().position() + glm::vec3(12.0f, 0.0f, 0.0f));
-    for (int i = 0; i < 30 && !level.showing<ScreenLose>(); ++i)
-        level.frame();
-    EXPECT_TRUE(level.showing<ScreenLose>());
+    for (int i = 0; i < 30 && !showing<ScreenLose>(); ++i)
+        frame();
+    EXPECT_TRUE(showing<ScreenLose>());
     EXPECT_TRUE(log.contains(gw::LogLevel::Info, "loseCargo"));
     EXPECT_TRUE(log.contains(gw::LogLevel::Info, "LiningRings"));
 }

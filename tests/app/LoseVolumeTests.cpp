@@ -8,18 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "GameComponents.h"
-#include "app/autoplay/Autopilot.h"
+#include "ShippedLevel.h"
 #include "app/autoplay/DriveToPoint.h"
-#include "framework/progress/DataController.h"
 #include "framework/registry/Registered.h"
-#include "framework/screens/GUIController.h"
-#include "framework/screens/ScreenControl.h"
 #include "framework/screens/ScreenLose.h"
 #include "missions/MissionController.h"
 #include "missions/zones/LoseTrigger.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/Display.h"
-#include "platform/ui/UIRect.h"
 #include "support/TestWorld.h"
 #include "vehicles/PlayerController.h"
 
@@ -35,54 +30,16 @@ struct LoseVolume {
 // name, mission
 const LoseVolume volumes[] = {{"QuarryEdge", 9}};
 
-class LoseVolumes : public ::testing::TestWithParam<LoseVolume> {
+class LoseVolumes : public gw::test::ShippedLevel,
+                    public ::testing::WithParamInterface<LoseVolume> {
 protected:
-    void SetUp() override {
-        registerGameComponents();
-        w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
-        input = &gw::InputSystem::install(w.world(), {1280, 720});
-    }
-    void frame() {
-        input->update(gw::test::TestWorld::frameSeconds);
-        w.frame();
-        input->beginFrame();
-    }
-    // Loads the level on `mission` and taps through its briefing to the control screen.
-    bool startMission(int mission) {
-        if (!w->loadSceneNow("Game").ok)
-            return false;
-        w->findFirst<DataController>()->currentMission = mission;
-        Autopilot pilot(w.world());
-        for (int i = 0; i < 600 && !onControlScreen(); ++i) {
-            pilot.update();
-            frame();
-        }
-        return onControlScreen();
-    }
-    static bool onControlScreen() {
-        auto* gui = registered<GUIController>();
-        return gui && dynamic_cast<ScreenControl*>(gui->activeScreen.get());
-    }
-    static bool onLoseScreen() {
-        auto* gui = registered<GUIController>();
-        return gui && gui->isActiveScreen<ScreenLose>();
-    }
-    void tap(gw::SceneObject& button) {
-        const gw::Rect r = button.getComponent<gw::UIRect>()->screenRect();
-        const glm::vec2 at = (r.min + r.max) * 0.5f;
-        input->pointer().touchDown(1, at);
-        frame();
-        input->pointer().touchUp(1, at);
-        frame();
-    }
-
-    gw::test::TestWorld w;
-    gw::InputSystem* input = nullptr;
+    static bool onLoseScreen() { return showing<ScreenLose>(); }
 };
 
 TEST_P(LoseVolumes, DrivingInShowsTheLoseScreenAndRestartStartsAgain) {
     const LoseVolume& volume = GetParam();
-    ASSERT_TRUE(startMission(volume.mission));
+    ASSERT_TRUE(load(volume.mission));
+    ASSERT_TRUE(toControlScreen());
     gw::SceneObject* target = w->findObject(volume.name);
     ASSERT_NE(target, nullptr);
     ASSERT_NE(target->getComponent<LoseTrigger>(), nullptr);
@@ -101,9 +58,8 @@ TEST_P(LoseVolumes, DrivingInShowsTheLoseScreenAndRestartStartsAgain) {
     input->axes().setAxis("ExcavatorMovingHorizontal", 0.0f);
     ASSERT_TRUE(onLoseScreen()) << "over the edge, the mission is lost";
 
-    tap(*w->findObject("LoseRestart"));
-    for (int i = 0; i < 10; ++i)
-        frame();
+    ASSERT_NO_FATAL_FAILURE(tap("LoseRestart"));
+    frames(10);
     auto* missions = registered<MissionController>();
     ASSERT_NE(missions, nullptr);
     MultiMission* running = missions->currentMission.get();

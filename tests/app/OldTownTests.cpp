@@ -7,64 +7,29 @@
 
 #include <gtest/gtest.h>
 
-#include "GameComponents.h"
-#include "app/autoplay/Autopilot.h"
-#include "framework/progress/DataController.h"
+#include "ShippedLevel.h"
 #include "framework/registry/Registered.h"
-#include "framework/screens/GUIController.h"
-#include "framework/screens/ScreenControl.h"
-#include "missions/MissionController.h"
 #include "missions/zones/Destroyble.h"
 #include "platform/impact/ImpactDeformation.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/scene/MeshFilter.h"
-#include "platform/ui/Display.h"
-#include "support/TestWorld.h"
 #include "vehicles/PlayerController.h"
 
 namespace {
 
 using namespace Construction;
 
-class OldTown : public ::testing::Test {
+class OldTown : public gw::test::ShippedLevel {
 protected:
     void SetUp() override {
-        registerGameComponents();
-        w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
-        input = &gw::InputSystem::install(w.world(), {1280, 720});
-        ASSERT_TRUE(w->loadSceneNow("Game").ok);
-        // The mission's place in the list moves as missions before it land: find it by name.
-        int index = -1;
-        const auto& missions = w->findFirst<MissionController>()->missions;
-        for (std::size_t i = 0; i < missions.size(); ++i) {
-            if (missions[i] && missions[i]->missionName == "Wrecking ball")
-                index = static_cast<int>(i);
-        }
-        ASSERT_GE(index, 0);
-        w->findFirst<DataController>()->currentMission = index;
-        Autopilot pilot(w.world());
-        for (int i = 0; i < 600 && !onControlScreen(); ++i) {
-            pilot.update();
-            frame();
-        }
-        ASSERT_TRUE(onControlScreen()) << "the briefing is tapped through";
+        ASSERT_TRUE(load("Wrecking ball"));
+        ASSERT_TRUE(toControlScreen()) << "the briefing is tapped through";
         crane = &registered<PlayerController>()->currentCar->object();
-    }
-    void frame() {
-        input->update(gw::test::TestWorld::frameSeconds);
-        w.frame();
-        input->beginFrame();
-    }
-    static bool onControlScreen() {
-        auto* gui = registered<GUIController>();
-        return gui && dynamic_cast<ScreenControl*>(gui->activeScreen.get());
     }
     gw::SceneObject& ruin(int i) { return *w->findObject("Ruin" + std::to_string(i)); }
     gw::Node& part(const char* path) { return *crane->node().find(path); }
 
-    gw::test::TestWorld w;
-    gw::InputSystem* input = nullptr;
     gw::SceneObject* crane = nullptr;
 };
 

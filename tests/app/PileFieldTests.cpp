@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShippedLevelFixture.h"
+#include "ShippedLevel.h"
 #include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenControl.h"
@@ -26,9 +26,8 @@ using namespace Construction;
 class PileField : public gw::test::ShippedLevel {
 protected:
     void SetUp() override {
-        ShippedLevel::SetUp();
-        if (HasFatalFailure())
-            return;
+        ASSERT_TRUE(loadLevel());
+        frames(3);
         player = registered<PlayerController>();
         ASSERT_NE(player, nullptr);
         player->currentCar = player->FindCarByType(CarType::PileDriver);

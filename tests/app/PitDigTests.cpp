@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShippedLevelFixture.h"
+#include "ShippedLevel.h"
 #include "framework/registry/Registered.h"
 #include "platform/core/Application.h"
 #include "platform/input/InputSystem.h"
@@ -22,9 +22,8 @@ using namespace Construction;
 class PitDig : public gw::test::ShippedLevel {
 protected:
     void SetUp() override {
-        ShippedLevel::SetUp();
-        if (HasFatalFailure())
-            return;
+        ASSERT_TRUE(loadLevel());
+        frames(3);
         auto* player = registered<PlayerController>();
         ASSERT_NE(player, nullptr);
         player->currentCar = player->FindCarByType(CarType::Excavator);

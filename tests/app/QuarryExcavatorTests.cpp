@@ -4,57 +4,27 @@
 // mode, and in work mode its stick reaches the heap at the face and its bucket the truck's bed.
 #include <gtest/gtest.h>
 
-#include "GameComponents.h"
-#include "app/autoplay/Autopilot.h"
-#include "framework/progress/DataController.h"
+#include "ShippedLevel.h"
 #include "framework/registry/Registered.h"
-#include "framework/screens/GUIController.h"
-#include "framework/screens/ScreenControl.h"
 #include "ground/FillContainer.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/Display.h"
-#include "support/TestWorld.h"
 #include "vehicles/PlayerController.h"
 
 namespace {
 
 using namespace Construction;
 
-constexpr int kLoadTheTruck = 7;  // the mission that starts the quarry excavator at the heap
-
-class QuarryExcavator : public ::testing::Test {
+class QuarryExcavator : public gw::test::ShippedLevel {
 protected:
     void SetUp() override {
-        registerGameComponents();
-        w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
-        input = &gw::InputSystem::install(w.world(), {1280, 720});
-        ASSERT_TRUE(w->loadSceneNow("Game").ok);
-        w->findFirst<DataController>()->currentMission = kLoadTheTruck;
-        // Through the briefing (and any ad) to the machine's control screen, as a player taps.
-        Autopilot pilot(w.world());
-        for (int i = 0; i < 600 && !onControlScreen(); ++i) {
-            pilot.update();
-            frame();
-        }
-        ASSERT_TRUE(onControlScreen());
+        // The mission that starts the quarry excavator at the heap.
+        ASSERT_TRUE(load("Load the dump truck"));
+        ASSERT_TRUE(toControlScreen());
         player = registered<PlayerController>();
         ASSERT_NE(player->currentCar.get(), nullptr);
         ASSERT_EQ(player->currentCar->carType, CarType::ExcavatorQuarry);
         frames(60);  // it settles on its tracks
         excavator = &player->currentCar->object();
-    }
-    static bool onControlScreen() {
-        auto* gui = registered<GUIController>();
-        return gui && dynamic_cast<ScreenControl*>(gui->activeScreen.get());
-    }
-    void frame() {
-        input->update(gw::test::TestWorld::frameSeconds);
-        w.frame();
-        input->beginFrame();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            frame();
     }
     void hold(const char* axis, float value, float seconds) {
         input->axes().setAxis(axis, value);
@@ -62,8 +32,6 @@ protected:
         input->axes().setAxis(axis, 0.0f);
     }
 
-    gw::test::TestWorld w;
-    gw::InputSystem* input = nullptr;
     PlayerController* player = nullptr;
     gw::SceneObject* excavator = nullptr;
 };

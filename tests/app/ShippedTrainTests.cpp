@@ -6,11 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GameComponents.h"
+#include "ShippedLevel.h"
 #include "app/autoplay/Autopilot.h"
-#include "platform/input/InputSystem.h"
-#include "platform/ui/Display.h"
-#include "support/TestWorld.h"
 
 namespace {
 
@@ -19,12 +16,10 @@ constexpr float trackBedTop = 0.1f;  // m
 constexpr float carSpacing = 14.0f;  // m from one car's middle to the next
 const char* const cars[] = {"Locomotive", "Carriage1", "Carriage2", "Carriage3"};
 
-TEST(ShippedTrain, RunsNorthOnItsTrackWithItsCarsTogether) {
-    registerGameComponents();
-    gw::test::TestWorld w;
-    w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
-    gw::InputSystem& input = gw::InputSystem::install(w.world(), {1280, 720});
-    ASSERT_TRUE(w->loadSceneNow("Game").ok);
+using ShippedTrain = gw::test::ShippedLevel;
+
+TEST_F(ShippedTrain, RunsNorthOnItsTrackWithItsCarsTogether) {
+    ASSERT_TRUE(loadLevel());
     gw::Node* train = w->findObject("World")->node().find("Railway/Train");
     ASSERT_NE(train, nullptr);
     ASSERT_FALSE(train->object().activeSelf()) << "waits for the mission that shows it";
@@ -34,9 +29,7 @@ TEST(ShippedTrain, RunsNorthOnItsTrackWithItsCarsTogether) {
     Autopilot pilot(w.world());
     for (int i = 0; i < 600 && (i < 10 || w->time().timeScale == 0.0f); ++i) {
         pilot.update();
-        input.update(gw::test::TestWorld::frameSeconds);
-        w.frame();
-        input.beginFrame();
+        frame();
     }
     w.run(60.0f);
     float ahead = 0.0f;

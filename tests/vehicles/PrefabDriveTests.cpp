@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "GameComponents.h"
 #include "framework/registry/MainController.h"
 #include "framework/screens/GUIController.h"
 #include "platform/core/Math.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/SdlEvents.h"
-#include "support/TestWorld.h"
 #include "vehicles/PlayerController.h"
+#include "vehicles/PrefabYard.h"
 
 namespace {
 
@@ -33,11 +31,9 @@ const char* const yard = R"({"objects": [
     {"name": "LorryWork", "components": [{"type": "ScreenControl", "fields": {"type": "Track", "ScreenMode": "WORKMODE"}}]},
     {"name": "ExcavatorDrive", "components": [{"type": "ScreenControl", "fields": {"type": "Excavator", "ScreenMode": "DRIVEMODE"}}]}]})";
 
-class PrefabDrive : public ::testing::Test {
+class PrefabDrive : public gw::test::PrefabYard {
 protected:
     void SetUp() override {
-        registerGameComponents();
-        input = &gw::InputSystem::install(w.world(), {1280, 720});
         w.load(yard);
         w.frame();
         player = MainController::instance()->GetController<PlayerController>();
@@ -50,15 +46,15 @@ protected:
         w.run(1.0f);
         return *player->currentCar;
     }
-    void hold(const char* axis, float value) { input->axes().setAxis(axis, value); }
+    void setAxis(const char* axis, float value) { input->axes().setAxis(axis, value); }
     // Holds the pedal until the lorry has gone `metres` along +Z (or -Z for a negative value).
     void driveTo(const Vehicle& car, float z, float pedal) {
-        hold("Vertical", pedal);
+        setAxis("Vertical", pedal);
         for (int i = 0;
              i < 60 * 60 && (pedal > 0 ? car.node().position().z < z : car.node().position().z > z);
              ++i)
             w.frame();
-        hold("Vertical", 0.0f);
+        setAxis("Vertical", 0.0f);
     }
 
     // One frame of the app's loop at the given frame time, with key events as SDL brings them.
@@ -74,7 +70,7 @@ protected:
     float turnFromD(float framesPerSecond, float held) {
         Vehicle& lorry = place(CarType::Track, {0, 0, 0});
         const float dt = 1.0f / framesPerSecond;
-        hold("Vertical", 1.0f);
+        setAxis("Vertical", 1.0f);
         for (int i = 0; i < static_cast<int>(3.0f * framesPerSecond); ++i)
             keyFrame(dt);
         const float heading = lorry.node().eulerAngles().y;
@@ -84,12 +80,10 @@ protected:
         keyFrame(dt, {gw::test::keyEvent(false, SDL_SCANCODE_D)});
         for (int i = 0; i < static_cast<int>(2.0f * framesPerSecond); ++i)
             keyFrame(dt);
-        hold("Vertical", 0.0f);
+        setAxis("Vertical", 0.0f);
         return gw::wrapDegrees(lorry.node().eulerAngles().y - heading);
     }
 
-    gw::test::TestWorld w;
-    gw::InputSystem* input = nullptr;
     PlayerController* player = nullptr;
 };
 
@@ -98,7 +92,7 @@ TEST_F(PrefabDrive, LorryDrivesAHundredMetresAndBackThenParksOnASlope) {
     driveTo(lorry, 100.0f, 1.0f);
     EXPECT_GE(lorry.node().position().z, 100.0f);
     EXPECT_LT(std::abs(lorry.node().position().x), 3.0f) << "runs straight";
-    hold("Vertical", -1.0f);  // brake, then reverse
+    setAxis("Vertical", -1.0f);  // brake, then reverse
     driveTo(lorry, 5.0f, -1.0f);
     EXPECT_LE(lorry.node().position().z, 5.0f) << "and back";
     EXPECT_GT(lorry.node().up().y, 0.98f);
@@ -149,9 +143,9 @@ TEST_F(PrefabDrive, ExcavatorTurnsOnTheSpotOnItsTracks) {
     Vehicle& excavator = place(CarType::Excavator, {30, 0, 0});
     const glm::vec3 start = excavator.node().position();
     const float heading = excavator.node().eulerAngles().y;
-    hold("ExcavatorMovingHorizontal", 1.0f);
+    setAxis("ExcavatorMovingHorizontal", 1.0f);
     w.run(2.0f);
-    hold("ExcavatorMovingHorizontal", 0.0f);
+    setAxis("ExcavatorMovingHorizontal", 0.0f);
     const float turned = gw::wrapDegrees(excavator.node().eulerAngles().y - heading);
     EXPECT_GT(turned, 60.0f) << "turned right";
     glm::vec3 moved = excavator.node().position() - start;

@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The site's lifting and welding prefabs: their outriggers, rope and welding head as authored.
 #include <string>
-#include <string_view>
 
 #include <gtest/gtest.h>
 
-#include "GameComponents.h"
-#include "platform/input/InputSystem.h"
-#include "support/TestWorld.h"
+#include "vehicles/PrefabYard.h"
 #include "vehicles/parts/VehicleController.h"
 
 namespace {
@@ -21,32 +18,17 @@ const char* const site = R"({"objects": [
 constexpr const char* outriggersDown = "craneOutriggersDown";
 const char* const feet[] = {"FL", "FR", "RL", "RR"};
 
-class PrefabLift : public ::testing::Test {
+class PrefabLift : public gw::test::PrefabYard {
 protected:
     void SetUp() override {
-        registerGameComponents();
-        input = &gw::InputSystem::install(w.world(), {1280, 720});
         w.load(site);
         w.run(1.0f);  // down on their springs
-    }
-    void hold(const char* axis, float value, float seconds) {
-        input->axes().setAxis(axis, value);
-        w.run(seconds);
-        input->axes().setAxis(axis, 0.0f);
-    }
-    gw::Node& node(std::string_view machine, std::string_view path) {
-        gw::Node* found = w->findObject(machine)->node().find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found ? *found : w->findObject("Ground")->node();
     }
     gw::Node& foot(const std::string& corner) {
         const std::string o = "Outrigger" + corner;
         return node("Crane", o + "/" + o + "Beam/LegMount/" + o + "Leg/Upright/" + o + "Foot");
     }
     static bool down() { return VehicleController::conditions.at(outriggersDown); }
-
-    gw::test::TestWorld w;
-    gw::InputSystem* input = nullptr;
 };
 
 // The set-up task waits on this condition: it must hold only once the feet stand on the

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GameComponents.h"
 #include "platform/core/Math.h"
-#include "platform/input/InputSystem.h"
-#include "support/TestWorld.h"
+#include "vehicles/PrefabYard.h"
 #include "vehicles/parts/VehicleController.h"
 
 namespace {
@@ -18,31 +16,17 @@ const char* const yard = R"({"objects": [
     {"prefab": "prefabs/lorry.json", "id": "lorry", "name": "Lorry", "position": [0, 0.3, 0]},
     {"prefab": "prefabs/excavator.json", "id": "excavator", "position": [30, 0.3, 0]}]})";
 
-class PrefabWork : public ::testing::Test {
+class PrefabWork : public gw::test::PrefabYard {
 protected:
     void SetUp() override {
-        registerGameComponents();
-        input = &gw::InputSystem::install(w.world(), {1280, 720});
         w.load(yard);
         w.frame();
-    }
-    void hold(const char* axis, float value, float seconds) {
-        input->axes().setAxis(axis, value);
-        w.run(seconds);
-        input->axes().setAxis(axis, 0.0f);
     }
     // "Machine/Child/..." from the machine's root object.
     gw::Node& node(std::string_view path) {
         const std::size_t slash = path.find('/');
-        gw::Node* found = &w->findObject(path.substr(0, slash))->node();
-        if (slash != std::string_view::npos)
-            found = found->find(path.substr(slash + 1));
-        EXPECT_NE(found, nullptr) << path;
-        return found ? *found : w->findObject("Ground")->node();
+        return PrefabYard::node(path.substr(0, slash), path.substr(slash + 1));
     }
-
-    gw::test::TestWorld w;
-    gw::InputSystem* input = nullptr;
 };
 
 TEST_F(PrefabWork, TheLorrysBedTipsToItsStopAndBackAndTheTipReadsWhereItStopped) {

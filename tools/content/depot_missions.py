@@ -108,6 +108,14 @@ def effects():
     return blasts + targets
 
 
+def screens():
+    return []
+
+
+def stage_points(index):
+    return []
+
+
 def plans():
     shots = [{"target": "blastTarget%d" % i, "explosions": ["blast%d" % i],
               "timeBeforeExplosion": 2.0, "timeAfterExplosion": 3.0,

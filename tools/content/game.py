@@ -1,4 +1,8 @@
-"""The "Game" scene: one level holding every mission."""
+"""The "Game" scene: one level holding every mission.
+
+Every module in `LOCATION_MODULES` gives VEHICLES, LEVERS, MISSIONS, plans(), scenery(),
+effects(), screens() and stage_points(index); a hook with nothing to add returns [].
+"""
 
 from . import arrow, devtools, hud, roads, services, world
 from .plan import LOCATION_MODULES, LOCATIONS, MISSIONS
@@ -69,8 +73,7 @@ def missions():
             for t, task in enumerate(plan["tasks"]):
                 task["id"] = "m%dt%d" % (index, t)
                 task_ids.append(task["id"])
-            stages = [s for m in LOCATION_MODULES if hasattr(m, "stage_points")
-                      for s in m.stage_points(index)]
+            stages = [s for m in LOCATION_MODULES for s in m.stage_points(index)]
             staged = {"StagesPoints": stages} if stages else {}
             helpers = [comp("AddLighting", **plan["lighting"])] if "lighting" in plan else []
             if "part_start" in plan:
@@ -91,8 +94,7 @@ def missions():
 
 def build():
     mission_root, effects = missions()
-    screens = hud.build_screens() + [s for m in LOCATION_MODULES if hasattr(m, "screens")
-                                     for s in m.screens()]
+    screens = hud.build_screens() + [s for m in LOCATION_MODULES for s in m.screens()]
     controllers = ["data", "gui", "missionController", "player", "navigation", "arrow"]
     return {
         "name": "Game",

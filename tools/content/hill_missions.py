@@ -154,6 +154,10 @@ def effects():
     return []
 
 
+def stage_points(index):
+    return []
+
+
 def screens():
     """The two machines' control screens."""
     bore = ui.lever("BorerWorkBore", "Lever1", "Bore", "bottom-right", (-40, -40),

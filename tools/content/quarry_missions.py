@@ -36,6 +36,14 @@ def effects():
     return []
 
 
+def screens():
+    return []
+
+
+def stage_points(index):
+    return []
+
+
 def plans():
     return {
         6: dict(tasks=[obj("LevelTheMounds", components=[comp(

@@ -159,6 +159,10 @@ def effects():
     return []
 
 
+def stage_points(index):
+    return []
+
+
 def plans():
     return {
         13: dict(tasks=[obj("SetUpOnOutriggers", components=[comp(

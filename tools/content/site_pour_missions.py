@@ -44,6 +44,10 @@ def effects():
     return []
 
 
+def stage_points(index):
+    return []
+
+
 def task(name, kind, car, **fields):
     return obj(name, components=[comp(kind, repeatAmount=1, car=car, **fields)])
 

@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/screens/GUIController.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Stick.h"
-#include "vehicles/MachineWorld.h"
+#include "vehicles/MachineRig.h"
 #include "vehicles/Vehicle.h"
 #include "vehicles/machines/CraneController.h"
 #include "vehicles/parts/Angles.h"
@@ -77,24 +75,15 @@ std::string site(const char* carType, float cargoMass) {
     return s;
 }
 
-class Crane : public ::testing::Test {
+class Crane : public gw::test::MachineRig {
 protected:
     void load(const char* carType = "AutoCraneWithHook", float cargoMass = 0.0f) {
-        gw::AudioSystem::install(w.world(), false);
-        w.load(site(carType, cargoMass));
-        w.frame();
-        gui = w->findFirst<GUIController>();
+        ASSERT_NO_FATAL_FAILURE(loadRig(site(carType, cargoMass)));
         crane = w->findFirst<CraneController>();
-        show("Work");
     }
-    void show(const char* screen) { w.show(screen); }
-    gw::Node& node(const char* name) { return w.node(name); }
-    gw::Scrollbar& lever(const char* name) { return w.lever(name); }
     float boomAngle() { return signedAngle(node("Boom").localEulerAngles().z); }
     float ropeLength() { return glm::distance(node("Hook").position(), node("Anchor").position()); }
 
-    MachineWorld w;
-    GUIController* gui = nullptr;
     CraneController* crane = nullptr;
 };
 

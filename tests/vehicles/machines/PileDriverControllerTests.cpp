@@ -2,20 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "framework/screens/GUIController.h"
 #include "ground/Deformer.h"
 #include "missions/zones/InCorrectZone.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "vehicles/MachineWorld.h"
+#include "vehicles/MachineRig.h"
 #include "vehicles/machines/PileDriverController.h"
 
 namespace {
 
 using namespace Construction;
-using gw::test::MachineWorld;
 
 // A pile driver whose drill starts at local Y 150 with the tube 5 above it, at 6 units/s
 // (0.1 a frame); its bit carries the ground deformer and the volume that looks for dig zones.
@@ -54,20 +51,13 @@ const char* const kSite = R"({"objects": [
                 {"name": "RopeEnd", "position": [0, -1, 0]}]},
             {"id": "hook", "name": "Hook", "position": [5, 20, 0]}]}]}]})";
 
-class PileDriver : public ::testing::Test {
+class PileDriver : public gw::test::MachineRig {
 protected:
     void SetUp() override {
-        gw::AudioSystem::install(w.world(), false);
-        w.load(kSite);
-        w.frame();
-        gui = w->findFirst<GUIController>();
+        ASSERT_NO_FATAL_FAILURE(loadRig(kSite));
         driver = w->findFirst<PileDriverController>();
         deformer = w->findFirst<Deformer>();
-        show("Work");
     }
-    void show(const char* screen) { w.show(screen); }
-    gw::Node& node(const char* name) { return w.node(name); }
-    gw::Scrollbar& lever(const char* name) { return w.lever(name); }
     void placeY(const char* name, float y) {
         glm::vec3 p = node(name).localPosition();
         p.y = y;
@@ -75,8 +65,6 @@ protected:
     }
     float y(const char* name) { return node(name).localPosition().y; }
 
-    MachineWorld w;
-    GUIController* gui = nullptr;
     PileDriverController* driver = nullptr;
     Deformer* deformer = nullptr;
 };

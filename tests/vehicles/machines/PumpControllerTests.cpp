@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "framework/screens/GUIController.h"
 #include "ground/AsphaltZoneToPump.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/MeshRenderer.h"
-#include "vehicles/MachineWorld.h"
+#include "vehicles/MachineRig.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/machines/ConcreteHoseButton.h"
 #include "vehicles/machines/ConcreteSprayButton.h"
@@ -18,7 +17,6 @@
 namespace {
 
 using namespace Construction;
-using gw::test::MachineWorld;
 
 // A pump with one boom segment (bounds -30..30 degrees against the tower, 10 degrees/s) and a
 // hose whose end hangs 4 m above a pour zone on the ground; a lorry stands by. The lorry's
@@ -54,22 +52,15 @@ const char* const kSite = R"({"objects": [
                 {"id": "hose", "name": "Hose", "position": [0, 0, 3], "rotation": [0, 0, 90], "children": [
                     {"id": "end", "name": "HoseEnd", "position": [0, -2, 0]}]}]}]}]}]})";
 
-class Pump : public ::testing::Test {
+class Pump : public gw::test::MachineRig {
 protected:
     void SetUp() override {
-        gw::AudioSystem::install(w.world(), false);
-        w.load(kSite);
-        w.frame();
-        gui = w->findFirst<GUIController>();
+        ASSERT_NO_FATAL_FAILURE(loadRig(kSite));
         pump = w->findFirst<PumpController>();
         players = w->findFirst<PlayerController>();
         players->currentCar = pump->object().getComponent<Vehicle>();
         zone = w->findFirst<AsphaltZoneToPump>();
-        show("Work");
     }
-    void show(const char* screen) { w.show(screen); }
-    gw::Node& node(const char* name) { return w.node(name); }
-    gw::Scrollbar& lever() { return w.lever("BoomLever"); }
     bool noise() { return w->findObject("Noise")->getComponent<gw::AudioSource>()->isPlaying(); }
     float boomPitch() { return signedAngle(node("Boom").localEulerAngles().x); }
     // Degrees between the hose and its hanging pose.
@@ -79,8 +70,6 @@ protected:
     void hoseButton() { ConcreteHoseButton().Click(); }
     void sprayButton() { ConcreteSprayButton().Click(); }
 
-    MachineWorld w;
-    GUIController* gui = nullptr;
     PumpController* pump = nullptr;
     PlayerController* players = nullptr;
     AsphaltZoneToPump* zone = nullptr;
@@ -101,7 +90,7 @@ TEST_F(Pump, ASegmentMovesOnlyAtTheLeverEndsAndABlockedOneStillCountsAsWork) {
     for (const auto& c : cases) {
         node("Boom").setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         pump->armsInputs[0].canMoveUp = c.canMoveUp;
-        lever().setValue(c.value);
+        lever("BoomLever").setValue(c.value);
         w.run(1.0f);
         EXPECT_NEAR(boomPitch(), c.pitch, 0.05f) << "lever at " << c.value;
         EXPECT_EQ(noise(), c.noise) << "lever at " << c.value;
@@ -109,14 +98,14 @@ TEST_F(Pump, ASegmentMovesOnlyAtTheLeverEndsAndABlockedOneStillCountsAsWork) {
 }
 
 TEST_F(Pump, ASegmentNeverLeavesItsBoundsAndABlockedStepSilencesTheBoom) {
-    lever().setValue(1.0f);
+    lever("BoomLever").setValue(1.0f);
     w.run(2.9f);
     EXPECT_TRUE(noise());
     w.run(2.0f);
     EXPECT_LE(boomPitch(), 30.0f + 1e-3f) << "the step past the bound is undone";
     EXPECT_GT(boomPitch(), 29.7f);
     EXPECT_FALSE(noise()) << "pushing against a bound is silent";
-    lever().setValue(0.0f);
+    lever("BoomLever").setValue(0.0f);
     w.run(8.0f);
     EXPECT_GE(boomPitch(), -30.0f - 1e-3f);
     EXPECT_LT(boomPitch(), -29.7f);
@@ -125,10 +114,10 @@ TEST_F(Pump, ASegmentNeverLeavesItsBoundsAndABlockedStepSilencesTheBoom) {
 TEST_F(Pump, OnlyTheContactInTheLeversDirectionBlocksAndTheEndOfContactFreesBoth) {
     gw::SceneObject* boom = w->findObject("Boom");
     ArmInput& segment = pump->armsInputs[0];
-    lever().setValue(0.5f);
+    lever("BoomLever").setValue(0.5f);
     pump->OnCollisionDetected(boom);
     EXPECT_TRUE(segment.canMoveUp && segment.canMoveDown) << "a lever at rest blocks nothing";
-    lever().setValue(0.0f);
+    lever("BoomLever").setValue(0.0f);
     pump->OnCollisionDetected(boom);
     EXPECT_TRUE(segment.canMoveUp);
     EXPECT_FALSE(segment.canMoveDown);
