@@ -171,8 +171,8 @@ const char* commandLineHelp() {
            "  --record FILE       record the run's inputs (the player's or autoplay's) to FILE\n"
            "  --replay FILE       play a recorded run back, frame for frame, on the build that\n"
            "                      recorded it; exits non-zero where it leaves the recording\n"
-           "  --stats             at the end, print the simulation frame's mean, p99 and max\n"
-           "                      and the game time simulated per wall second; with a window,\n"
-           "                      also how long the first frame took to show\n"
+           "  --stats             at the end, print the simulation frame's mean, median, p99\n"
+           "                      and max and the game time simulated per wall second; with a\n"
+           "                      window, also how long the first frame took to show\n"
            "  --help              this text\n";
 }

@@ -1,5 +1,17 @@
-# Common compile settings for every target of the project.
+include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/UnityBuild.cmake)
+
+# Common compile settings for every target of the project. Its sources reuse the common headers
+# that PRECOMPILED_HEADERS_FROM compiled (gw_platform unless told): every target of one preset has
+# the same flags, so one copy serves them all.
 function(gw_target_defaults target)
+    cmake_parse_arguments(ARG "" "PRECOMPILED_HEADERS_FROM" "" ${ARGN})
+    if(NOT ARG_PRECOMPILED_HEADERS_FROM)
+        set(ARG_PRECOMPILED_HEADERS_FROM gw_platform)
+    endif()
+    if(NOT target STREQUAL ARG_PRECOMPILED_HEADERS_FROM)
+        target_precompile_headers(${target} REUSE_FROM ${ARG_PRECOMPILED_HEADERS_FROM})
+    endif()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
                                              -Wno-missing-field-initializers
                                              $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
@@ -30,4 +42,11 @@ endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-gz)
     add_link_options(-gz)
+endif()
+
+# lld links the test programs in a fifth of ld.bfd's time; without it the default linker serves.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld GW_HAVE_LLD)
+if(GW_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
 endif()

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang-format clang
+  build-essential cmake ninja-build ccache pkg-config clang-format clang lld
   libbullet-dev libsdl2-dev libepoxy-dev libglm-dev nlohmann-json3-dev
   libstb-dev libtinygltf-dev fonts-dejavu-core libcurl4-openssl-dev libdbus-1-dev dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev

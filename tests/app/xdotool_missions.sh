@@ -2,9 +2,17 @@
 # Plays missions 0 to 2 from the menu as a player would: the game runs in a window under Xvfb
 # and gets key presses only, with human timing; nothing of the game's state is read while it
 # plays. Afterwards the progress it saved says which missions were won.
-# A small window keeps the frame rate up on a software rasteriser: below 4 frames a second the
-# game runs slower than the clock, and the fewer frames a tap spans the less exact it is.
 #   tests/app/xdotool_missions.sh GAME [GAME ARGUMENTS...]
+#
+# Nobody watches the road, so every turn is made where its size depends least on timing: the
+# machine stands still first, the lorry's wheel is already at full lock when it starts to roll,
+# and the wheel comes back while the lorry speeds up on its new line. Two things keep the
+# timing true on a loaded machine:
+# - one xdotool process plays the whole run from a script; starting one process per key
+#   delays the key by tens of milliseconds under load, and a tap of the wheel that much longer
+#   turns a lorry at speed by degrees;
+# - a small window keeps the frame rate high on a software rasteriser: a key counts from the
+#   frame that reads it, so the fewer frames a second, the less exact a press.
 set -u
 game=${1:?usage: xdotool_missions.sh GAME [GAME ARGUMENTS...]}
 shift
@@ -19,101 +27,93 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 640x400x24 -nolisten tcp 3>"$data/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 320x200x24 -nolisten tcp 3>"$data/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$data/display" ] && break; sleep 0.1; done
 [ -s "$data/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$data/display")"
 export SDL_AUDIODRIVER=dummy
 
-"$game" --data-dir "$data" --size 640x400 "$@" >"$data/game.log" 2>&1 &
+"$game" --data-dir "$data" --size 320x200 "$@" >"$data/game.log" 2>&1 &
 game_pid=$!
-window=$(xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
 [ -n "$window" ] || { echo "FAIL: no game window"; exit 1; }
-# No window manager runs: the keyboard goes to the focused window, else to the one under the
-# pointer, so both are set, and again before each mission.
-focus() {
-    xdotool mousemove --window "$window" 20 20 2>/dev/null
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-}
-focus
+# No window manager runs, so nothing gives the window the keyboard: the X server sends keys to
+# the focused window, else to the one under the pointer. Both are set, and the server is asked
+# until it says the window has the focus.
+xdotool mousemove --window "$window" 10 10
+for _ in $(seq 20); do
+    timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    sleep 0.5
+done
+[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || { echo "FAIL: no keyboard focus"; exit 1; }
 
-# Keys held down together for some seconds of wall clock.
-hold() {
-    local seconds=$1
-    shift
-    xdotool keydown "$@"
-    sleep "$seconds"
-    xdotool keyup "$@"
-}
+# The run as an xdotool script, one command a line.
+wait_s() { echo "sleep $1"; }
+down() { echo "keydown $*"; }
+up() { echo "keyup $*"; }
 # A tap, as a finger makes it: down long enough for a slow frame to see it, then a pause.
 tap() {
-    hold 0.3 "$1"
-    sleep 0.8
+    down "$1"; wait_s 0.3; up "$1"; wait_s 0.8
 }
-
-# Start a mission from its briefing: close an advertisement if one shows, read the slides.
+# A lorry or an excavator brought to a stop with the handbrake, straight, so it does not turn.
+stop() {
+    up w; down space; wait_s "$1"; up space
+}
+# A lorry standing still turns its wheel to full lock, rolls off for the given seconds and lets
+# the wheel come back while it speeds up on (W stays down).
+turn_lorry_right() {
+    down d; wait_s 0.8; down w; wait_s "$1"; up d
+}
+# Level loaded: close the advertisement if one shows, read each slide of the briefing.
 briefing() {
-    focus
+    local slides=$1
+    wait_s 30
     tap BackSpace
-    tap Return; tap Return; tap Return
-    sleep 1
+    for _ in $(seq "$slides"); do tap Return; done
+    wait_s 1
 }
 # After the finish: the victory shows under an advertisement; close it, then Next.
 next_mission() {
-    sleep 3
+    wait_s 3
     tap BackSpace
     tap Return
-    sleep 25
 }
 
-# The lorry faces the first leg of its route at the start. Full throttle to its top speed
-# along it, a right turn at the bend towards the goal, then straight on through the finish.
-drive_lorry() {  # seconds to the bend, seconds of the turn, seconds on to the goal
-    xdotool keydown w
-    sleep "$1"
-    hold "$2" d
-    sleep "$3"
-    xdotool keyup w
+plan() {
+    # The window shows before the menu's first frame: wait for it generously.
+    wait_s 20
+    # Menu: Play, the first location, its first mission.
+    tap Return; tap 1; tap 1
+    briefing 3
+    # Mission 0, "First drive": the lorry faces the first leg, 76 m to the bend. It stops
+    # there, turns 15 degrees right and drives the 180 m on to the pit entrance.
+    down w; wait_s 7.5; stop 5
+    turn_lorry_right 1.75; wait_s 20; up w
+    next_mission
+    briefing 2
+    # Mission 1, "On the tracks": the excavator crawls the first leg's 76 m to the bend,
+    # stops, turns 12 degrees right on the spot, and crawls the 86 m on to the pit junction.
+    down w; wait_s 31; up w; wait_s 1.5
+    down d; wait_s 0.37; up d; wait_s 0.5
+    down w; wait_s 45; up w
+    next_mission
+    briefing 1
+    # Mission 2, "Depot to tip": as in mission 0 to the bend, there 20 degrees right, aimed at
+    # the pit's loading bay. It stops 15 m short and rolls in slowly: the second leg turns the
+    # lorry to face the tip's road as it enters, and slow it turns without a skid. Standing,
+    # it turns 8 degrees more to the right to point at the tip, 270 m away, and drives there.
+    down w; wait_s 7.5; stop 5
+    turn_lorry_right 1.97; wait_s 13; stop 6
+    down w; wait_s 2.2; stop 4
+    turn_lorry_right 1.23; wait_s 28; up w
+    # Next: the progress of the third win is saved.
+    next_mission
+    wait_s 5
 }
 
-# The window shows before the menu has loaded: wait for it generously.
-sleep 20
-focus
-# Menu: Play, the first location, its first mission.
-tap Return; tap 1; tap 1
-sleep 25
-briefing
-# Mission 0, "First drive": 76 m to the bend, 15 degrees right, 178 m to the pit entrance.
-drive_lorry 8.8 0.29 16
-next_mission
-briefing
-# Mission 1, "On the tracks": the excavator crawls the first leg's 76 m to the bend, stops,
-# turns 12 degrees right on the spot, and crawls the 86 m on to the pit junction.
-hold 31 w
-sleep 1.5
-hold 0.37 d
-sleep 0.5
-hold 45 w
-next_mission
-briefing
-# Mission 2, "Depot to tip": as in mission 0 to the pit entrance, there 15 degrees right and
-# 50 m on to the loading bay. The second leg turns the lorry towards the tip's road; 3 degrees
-# more to the right point it at the tip, 275 m away.
-xdotool keydown w
-sleep 8.8
-hold 0.29 d
-sleep 11.3
-hold 0.29 d
-sleep 3.6
-hold 0.13 d
-sleep 22
-xdotool keyup w
-sleep 3
-tap BackSpace
-tap Return  # Next: the progress of the third win is saved
-sleep 5
-
+plan | timeout 900 xdotool - 2>/dev/null
 kill "$game_pid" 2>/dev/null
 wait "$game_pid" 2>/dev/null
 game_pid=""

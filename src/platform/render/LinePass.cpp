@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/render/ShaderSource.h"
 #include "platform/scene/ColorSpace.h"
 
 namespace gw {
@@ -40,8 +41,7 @@ void main() {
 
 std::unique_ptr<LinePass> LinePass::create(std::string& error) {
     std::unique_ptr<LinePass> pass(new LinePass());
-    const std::string fragment =
-        std::string("#version 330 core\n") + ColorSpace::kColorSpaceGlsl + kFragment;
+    const std::string fragment = shaderSource(kFragment);
     pass->program_ = GlProgram::build("line", kVertex, fragment.c_str(), error);
     if (!pass->program_)
         return nullptr;

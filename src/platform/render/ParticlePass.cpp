@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "platform/render/ShaderSource.h"
 #include "platform/scene/ColorSpace.h"
 
 namespace gw {
@@ -52,8 +53,7 @@ void main() {
 
 std::unique_ptr<ParticlePass> ParticlePass::create(std::string& error) {
     std::unique_ptr<ParticlePass> pass(new ParticlePass());
-    const std::string fragment =
-        std::string("#version 330 core\n") + ColorSpace::kColorSpaceGlsl + kFragment;
+    const std::string fragment = shaderSource(kFragment);
     pass->program_ = GlProgram::build("particle", kVertex, fragment.c_str(), error);
     if (!pass->program_)
         return nullptr;

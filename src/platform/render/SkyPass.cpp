@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/SkyPass.h"
 
+#include "platform/render/ShaderSource.h"
 #include "platform/scene/ColorSpace.h"
 
 namespace gw {
@@ -72,7 +73,7 @@ void main() {
 
 std::unique_ptr<SkyPass> SkyPass::create(std::string& error) {
     std::unique_ptr<SkyPass> pass(new SkyPass());
-    const std::string head = std::string("#version 330 core\n") + ColorSpace::kColorSpaceGlsl;
+    const std::string head = shaderSource("");
     const std::string vertex = head + kVertex;
     const std::string fragment = head + kFragment;
     pass->program_ = GlProgram::build("sky", vertex.c_str(), fragment.c_str(), error);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "platform/scene/ColorSpace.h"
+#include "platform/render/ShaderSource.h"
 
 namespace gw {
 namespace {
@@ -90,8 +90,7 @@ float alignOffset(float space, float used, VerticalAlign align) {
 
 std::unique_ptr<UiPass> UiPass::create(const FontSet& fonts, std::string& error) {
     std::unique_ptr<UiPass> pass(new UiPass(fonts));
-    const std::string fragment =
-        std::string("#version 330 core\n") + ColorSpace::kColorSpaceGlsl + kFragment;
+    const std::string fragment = shaderSource(kFragment);
     pass->program_ = GlProgram::build("ui", kVertex, fragment.c_str(), error);
     if (!pass->program_)
         return nullptr;
