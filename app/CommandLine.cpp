@@ -171,7 +171,7 @@ const char* commandLineHelp() {
            "  --record FILE       record the run's inputs (the player's or autoplay's) to FILE\n"
            "  --replay FILE       play a recorded run back, frame for frame, on the build that\n"
            "                      recorded it; exits non-zero where it leaves the recording\n"
-           "  --stats             at the end, print the simulation frame's mean, p99 and max\n"
-           "                      and the game time simulated per wall second\n"
+           "  --stats             at the end, print the simulation frame's mean, median, p99\n"
+           "                      and max and the game time simulated per wall second\n"
            "  --help              this text\n";
 }

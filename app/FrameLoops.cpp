@@ -37,10 +37,10 @@ public:
             return;
         const gw::FrameTimeStats::Summary s = stats_.summary();
         std::printf(
-            "simulation frame: mean %.1f us, p99 %.1f us, max %.1f us over %zu frames; "
-            "%.1f s of game time per wall second\n",
-            s.meanMicroseconds, s.p99Microseconds, s.maxMicroseconds, s.frames,
-            s.gameSecondsPerWallSecond);
+            "simulation frame: mean %.1f us, median %.1f us, p99 %.1f us, max %.1f us over %zu "
+            "frames; %.1f s of game time per wall second\n",
+            s.meanMicroseconds, s.medianMicroseconds, s.p99Microseconds, s.maxMicroseconds,
+            s.frames, s.gameSecondsPerWallSecond);
     }
     TimedWorld(const TimedWorld&) = delete;
     TimedWorld& operator=(const TimedWorld&) = delete;

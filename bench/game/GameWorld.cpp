@@ -56,15 +56,16 @@ GameWorld::~GameWorld() {
     fs::remove_all(dataDirectory_, ec);
 }
 
-bool GameWorld::frame() {
-    gw::InputSystem* input = world_->service<gw::InputSystem>();
-    if (input) {
+Autopilot::State GameWorld::playerMoves() {
+    if (gw::InputSystem* input = world_->service<gw::InputSystem>()) {
         input->beginFrame();
         input->update(kFrameSeconds);
     }
-    const bool playing = pilot_->update() == Autopilot::State::Running;
+    return pilot_->update();
+}
+
+void GameWorld::step() {
     world_->frame(kFrameSeconds);
-    return playing;
 }
 
 }  // namespace bench

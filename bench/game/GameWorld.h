@@ -22,7 +22,16 @@ public:
 
     gw::World& world() { return *world_; }
     // One frame of input, autopilot and world at 1/60 s; false once the autopilot won or failed.
-    bool frame();
+    bool frame() {
+        const bool playing = playerMoves() == Autopilot::State::Running;
+        step();
+        return playing;
+    }
+    // The two halves of a frame: the player's input, given by the autopilot, which says how the
+    // mission stands; then the world's frame (logic and physics), the part the game's figures
+    // time.
+    Autopilot::State playerMoves();
+    void step();
 
 private:
     GameWorld() = default;

@@ -1,7 +1,8 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
 // Every mission of the level played by the autopilot, headless: the simulation frame's (logic
-// and physics) mean, p99 and worst duration over the run, and game seconds per wall second.
+// and physics) mean, p99 and worst duration over the run, and game seconds per wall second, as
+// `--stats` times them (the autopilot's own thinking stands in for the player and is left out).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr int kMaxFrames = 60 * 120;  // two minutes of game time at most per mission
+// Four minutes of game time at most per mission: the longest autoplay win takes a good three.
+constexpr int kMaxFrames = 60 * 240;
 
 void playMission(benchmark::State& state, int mission) {
     for (auto _ : state) {
@@ -28,17 +30,22 @@ void playMission(benchmark::State& state, int mission) {
         }
         state.ResumeTiming();
         gw::FrameTimeStats stats(kMaxFrames);
-        bool playing = true;
-        for (int i = 0; i < kMaxFrames && playing; ++i) {
+        Autopilot::State play = Autopilot::State::Running;
+        for (int i = 0; i < kMaxFrames; ++i) {
+            play = game->playerMoves();
+            if (play != Autopilot::State::Running)
+                break;
             const double before = game->world().time().time;
             const auto start = std::chrono::steady_clock::now();
-            playing = game->frame();
+            game->step();
             const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
             stats.record(wall.count(), game->world().time().time - before);
         }
         const gw::FrameTimeStats::Summary s = stats.summary();
+        state.counters["won"] = play == Autopilot::State::Won ? 1.0 : 0.0;
         state.counters["frames"] = static_cast<double>(s.frames);
         state.counters["mean_us"] = s.meanMicroseconds;
+        state.counters["median_us"] = s.medianMicroseconds;
         state.counters["p99_us"] = s.p99Microseconds;
         state.counters["max_us"] = s.maxMicroseconds;
         state.counters["game_s_per_s"] = s.gameSecondsPerWallSecond;

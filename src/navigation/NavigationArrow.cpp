@@ -7,6 +7,7 @@
 #include "framework/registry/Registered.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
+#include "platform/scene/Camera.h"
 
 gw::WorldInstance<NavigationArrow> NavigationArrow::_instance;
 
@@ -48,5 +49,11 @@ void NavigationArrow::onFrame() {
     float yaw = node().eulerAngles().y;
     if (std::abs(toTarget.x) > 1e-6f || std::abs(toTarget.z) > 1e-6f)
         yaw = glm::degrees(std::atan2(toTarget.x, toTarget.z));
-    node().setRotation(gw::eulerToQuat({PITCH, yaw, 0.0f}));
+    // Riding a camera, the arrow tilts towards it about the camera's own right axis: tilted
+    // towards the target instead, a target behind the camera also pointed up the screen.
+    const gw::Node* parent = node().parent();
+    const bool ridesCamera = parent && parent->object().getComponent<gw::Camera>();
+    const float viewYaw = ridesCamera ? parent->eulerAngles().y : yaw;
+    node().setRotation(gw::eulerToQuat({PITCH, viewYaw, 0.0f}) *
+                       gw::eulerToQuat({0.0f, yaw - viewYaw, 0.0f}));
 }

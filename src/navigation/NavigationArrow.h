@@ -8,7 +8,8 @@
 #include "platform/core/WorldInstance.h"
 
 // The level's target arrow: every frame it shows the bearing of its target, raised by 25
-// degrees whatever the target's height. Off (no target, object switched off) between tasks.
+// degrees whatever the target's height (towards the camera it rides, if it rides one). Off (no
+// target, object switched off) between tasks.
 class NavigationArrow : public Construction::Controller, public Construction::ITargetArrow {
 public:
     using Base = Construction::Controller;

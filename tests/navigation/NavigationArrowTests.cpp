@@ -6,6 +6,7 @@
 #include "framework/registry/MainController.h"
 #include "navigation/NavigationArrow.h"
 #include "platform/core/Math.h"
+#include "platform/scene/Camera.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -58,6 +59,45 @@ TEST_F(NavigationArrowTest, ShowsTheTargetsBearingRaisedBy25DegreesWhateverItsHe
         EXPECT_NEAR(euler.z, 0.0f, kAngle);
         EXPECT_NEAR(arrow.node().forward().y, std::sin(glm::radians(25.0f)), 1e-5f)
             << "forward raised, never lowered";
+    }
+}
+
+TEST_F(NavigationArrowTest, RidingACameraItTiltsTowardsTheCameraSoBehindReadsDownTheScreen) {
+    struct Case {
+        const char* what;
+        glm::vec3 target;  // the camera looks along +Z from the origin
+        float forwardY;    // of the arrow's forward axis: + raised, - lowered
+        float forwardZ;
+    };
+    const float up = std::sin(glm::radians(25.0f));
+    const Case cases[] = {
+        // what              target         forwardY  forwardZ
+        {"ahead", {0, 0, 40}, up, 0.906f},
+        {"behind", {0, 0, -40}, -up, -0.906f},
+        {"to the right", {40, 0, 6.578f}, 0.0f, 0.0f},
+    };
+    for (const float cameraYaw : {0.0f, 130.0f}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(cameraYaw);
+            gw::SceneObject& camera = w.spawn("Camera");
+            camera.addComponent<gw::Camera>();
+            camera.node().setEulerAngles({20.0f, cameraYaw, 0.0f});
+            NavigationArrow& arrow = makeArrow({0, 0, 0});
+            arrow.node().setParent(&camera.node(), false);
+            arrow.node().setLocalPosition({0, 0, 7});
+            const glm::quat turn = gw::eulerToQuat({0.0f, cameraYaw, 0.0f});
+            gw::SceneObject& target = makeTarget(turn * c.target);
+
+            arrow.StartArrow(&target);
+            w.frame();
+
+            const glm::vec3 forward = glm::inverse(turn) * arrow.node().forward();
+            EXPECT_NEAR(forward.y, c.forwardY, 1e-3f);
+            EXPECT_NEAR(forward.z, c.forwardZ, 1e-3f);
+            w->destroyNow(camera);
+            w->destroyNow(target);
+        }
     }
 }
 

@@ -52,8 +52,9 @@ TEST_F(PrefabLift, TheOutriggersReportTheCraneSetUpOnlyWithTheirFeetOnTheGround)
 // cannot set a load where its boom points.
 TEST_F(PrefabLift, TheRopeHangsPlumbUnderTheBoomsTipAtAnyLift) {
     for (float lift : {15.0f, 40.0f, 65.0f}) {
+        // The boom snaps to its lift, which sets the hook swinging; it settles in ten seconds.
         node("Crane", "Tower/Boom").setLocalEulerAngles({0.0f, 270.0f, lift});
-        w.run(6.0f);
+        w.run(10.0f);
         const glm::vec3 top = node("Crane", "Tower/Boom/Section1/Section2/RopeAnchor").position();
         const glm::vec3 hook = node("Crane", "Rope/Hook").position();
         EXPECT_LT(glm::length(glm::vec2(hook.x - top.x, hook.z - top.z)), 0.3f)

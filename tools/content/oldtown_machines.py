@@ -1,10 +1,14 @@
 """The old town's machine: the mobile crane with a wrecking ball (`AutoCraneWithSphere`), with
 the node names and rest poses its controller expects."""
 
-from .machines import DARK, GLASS, STEEL, YELLOW, hydraulics, markers
+from .details import cab_details, chassis_details, lamp, window
+from .lift_machines import crane_house
+from .machines import (DARK, STEEL, YELLOW, cylinder_barrel, cylinder_pistons, cylinder_rod,
+                       hydraulics, markers)
+from .models import modelled_prefabs
 from .quarry_machines import wheeled_machine
 from .scene import comp, obj
-from .shapes import box, sphere
+from .shapes import box, cylinder, sphere
 
 BALL_RADIUS = 0.7
 LINK = 0.8  # m between two bones of the rope
@@ -15,6 +19,9 @@ SECTION_IN = 0.3  # the telescopic section's local X, retracted
 SECTION_OUT = 3.0
 SECTION = 6.0  # m from the section's root to the rope's anchor
 TOWER_Y = 2.3
+# The boom's lifting ram: its base on the tower, its end under the boom (the boom's frame).
+LUFF_BASE = (0, 0.3, 1.5)
+LUFF_END = (2.6, -0.3, 0)
 
 # Where the rope hangs from with the boom level and the section in, in the truck's frame; the
 # ball hangs two links and its own below, and rests there (in its cradle) while driving.
@@ -36,7 +43,11 @@ def bone(name, id, y, above, mass=20, radius=0.1, children=None, tag=None):
 
 def rope():
     ball = bone("Ball", "ball", BALL[1], "bone2", mass=400, radius=BALL_RADIUS, tag="Player",
-                children=[sphere("Iron", BALL_RADIUS, DARK)])
+                children=[sphere("Iron", BALL_RADIUS, DARK), cylinder(
+                    "Lug", 0.16, 0.3, STEEL, position=(BALL_RADIUS + 0.05, 0, 0),
+                    rotation=(0, 0, 90), segments=10, children=[
+                        cylinder("Shackle", 0.12, 0.12, STEEL, position=(0, 0.2, 0),
+                                 rotation=(90, 0, 0), segments=10)])])
     return [bone("Bone1", "bone1", TIP[1] - LINK, "ropeAnchor"),
             bone("Bone2", "bone2", TIP[1] - 2 * LINK, "bone1"), ball,
             obj("Rope", components=[comp("LineRenderer", id="ropeLine", useWorldSpace=True,
@@ -53,9 +64,17 @@ def boom():
     anchor = obj("RopeAnchor", id="ropeAnchor", position=(SECTION, 0, 0), rotation=(0, 90, 90),
                  components=[comp("Rigidbody", isKinematic=True)])
     section = obj("Section", id="section", position=(SECTION_IN, 0, 0), children=[
-        box("Inner", (SECTION, 0.42, 0.42), YELLOW, position=(SECTION / 2, 0, 0)), anchor])
+        box("Inner", (SECTION, 0.42, 0.42), YELLOW, position=(SECTION / 2, 0, 0)),
+        box("Head", (0.55, 0.55, 0.5), DARK, position=(SECTION - 0.1, 0, 0)),
+        cylinder("Sheave", 0.3, 0.1, STEEL, position=(SECTION + 0.05, -0.1, 0),
+                 rotation=(90, 0, 0), segments=16), anchor])
     arm = obj("Boom", id="boom", children=[
-        box("Outer", (BOOM, 0.6, 0.6), YELLOW, position=(BOOM / 2, 0, 0)), section])
+        box("Outer", (BOOM, 0.6, 0.6), YELLOW, position=(BOOM / 2, 0, 0), children=[
+            box("Stripe", (BOOM * 0.6, 0.1, 0.62), DARK, position=(0, 0.12, 0))]),
+        box("Collar", (0.3, 0.7, 0.7), DARK, position=(BOOM - 0.15, 0, 0)),
+        cylinder("Pivot", 0.2, 0.8, STEEL, rotation=(90, 0, 0), segments=12),
+        obj("LuffCylinderEnd", id="luffCylEnd", position=LUFF_END),
+        cylinder_rod("LuffCylinder", LUFF_END), section])
     return obj("BoomPivot", position=(0, PIVOT[1], PIVOT[0]), rotation=(0, -90, 0), children=[arm])
 
 
@@ -68,16 +87,20 @@ def cradle():
 
 
 def auto_crane_with_sphere():
-    tower = obj("Tower", id="tower", position=(0, TOWER_Y, TOWER_Z), children=[
-        box("House", (2.4, 1.2, 3.0), YELLOW, position=(0, 0.6, -0.4)),
-        box("Counterweight", (2.4, 0.9, 0.8), DARK, position=(0, 0.6, -2.2)),
+    house = crane_house((2.4, 1.2, 3.0), (0, 0.6, -0.4), (2.4, 0.9, 0.8), (0, 0.6, -2.2),
+                        (0.4, 1.5, -0.8))
+    tower = obj("Tower", id="tower", position=(0, TOWER_Y, TOWER_Z), children=house + [
         box("Cabin", (0.9, 1.1, 1.2), YELLOW, position=(-0.9, 1.7, 0.6), children=[
-            box("Glass", (0.8, 0.7, 0.06), GLASS, position=(0, 0.1, 0.61), shadows=False)]),
+            window("Glass", (0.8, 0.7, 0.06), (0, 0.1, 0.61)),
+            window("SideGlass", (0.06, 0.6, 0.8), (-0.46, 0.1, 0.1)),
+            lamp("WorkLamp", (0.2, 0.6, 0.55), size=0.16)]),
         box("Mast", (0.8, 1.2, 0.8), DARK, position=(0, 1.1, 0.8)),
+        obj("LuffCylinderBase", id="luffCylBase", position=LUFF_BASE),
+        cylinder_barrel("LuffCylinder", LUFF_BASE),
         hydraulics(),
         boom()])
-    cab = box("Cab", (2.5, 1.8, 1.6), YELLOW, position=(0, 2.3, 3.6), children=[
-        box("Windscreen", (2.2, 0.8, 0.06), GLASS, position=(0, 0.35, 0.81), shadows=False)])
+    cab = box("Cab", (2.5, 1.8, 1.6), YELLOW, position=(0, 2.3, 3.6),
+              children=cab_details((2.5, 1.8, 1.6)))
     return wheeled_machine(
         "AutoCraneWithSphere", "AutoCraneWithSphere", 22000, ((2.6, 1.6, 9.0), (0, 1.5, 0)),
         (0, 1.0, 0), 18000, 30, [
@@ -87,9 +110,11 @@ def auto_crane_with_sphere():
             ("RearRight", 1.1, -2.6, 0.65, 0.5, False)],
         [box("Chassis", (2.4, 0.5, 9.0), DARK, position=(0, 1.2, 0)), cab,
          box("Turntable", (1.8, 0.3, 1.8), DARK, position=(0, TOWER_Y - 0.15, TOWER_Z)), tower,
-         cradle()] + rope() + markers(cockpit=(0, 3.1, 3.8), wheel_view=(-1.9, 1.0, 4.6),
+         cradle()] + rope() + chassis_details(1.1, 1.2, (3.0, -2.6), -4.5, radius=0.65) +
+        markers(cockpit=(0, 3.1, 3.8), wheel_view=(-1.9, 1.0, 4.6),
                                       target=(0, 3.5, -5.0)),
-        controllers=[comp(
+        controllers=[comp("VehicleController", pistons=cylinder_pistons(
+            "LuffCylinder", "luffCylBase", "luffCylEnd")), comp(
             "CraneController", holeCrane="boom", telescopicArms=["section"],
             maxTelescopicLength=[SECTION_OUT], hook="ball", ballTransform="cradle",
             trossAnchor="ropeAnchor", tower="tower", speedOfVehicle=24, speedOfTelecsopic=1.5,
@@ -97,4 +122,4 @@ def auto_crane_with_sphere():
             hydraulicSound="hydraulicSound", TrossBones=["bone1", "bone2", "ball"])])
 
 
-PREFABS = {"prefabs/autoCraneWithSphere.json": auto_crane_with_sphere}
+PREFABS = modelled_prefabs({"prefabs/autoCraneWithSphere.json": auto_crane_with_sphere})

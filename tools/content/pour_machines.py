@@ -2,10 +2,13 @@
 hoist, the concrete pump with its folding boom and end hose, and the concrete mixer with its
 drum and chute, with the node names and rest poses their controllers expect."""
 
-from .machines import (DARK, GLASS, STEEL, TRACK_TOP, WHEEL_TOP, YELLOW, engine_sound, hydraulics,
-                       markers, tracked_machine, wheel, wheel_settings)
+from .details import (beacon, cab_details, chassis_details, handrail, ladder, lamp, ram, strut,
+                      window)
+from .machines import (CHROME, DARK, STEEL, WHEEL_TOP, YELLOW, engine_sound, hydraulics, markers,
+                       tracked_machine, wheel, wheel_settings)
+from .models import modelled_prefabs
 from .scene import comp, obj
-from .shapes import box, cylinder
+from .shapes import box, cylinder, sphere
 
 ORANGE_RED = [0.86, 0.3, 0.12, 1]
 WHITE = [0.92, 0.92, 0.9, 1]
@@ -60,10 +63,15 @@ def hoist():
         box("Rope", (0.05, 1.0, 0.05), RUBBER, position=(0, -0.5, 0), shadows=False)])
     hook = obj("Hook", id="hook", position=(anchor[0], anchor[1] - rope_length, anchor[2]),
                children=[box("Block", (0.3, 0.45, 0.22), ORANGE_RED, position=(0, -0.22, 0)),
+                         cylinder("Sheave", 0.13, 0.24, DARK, position=(0, -0.12, 0),
+                                  rotation=(90, 0, 0), segments=12),
                          box("Shank", (0.08, 0.3, 0.08), STEEL, position=(0, -0.6, 0)),
-                         box("Bill", (0.25, 0.08, 0.08), STEEL, position=(0.08, -0.75, 0))])
+                         box("Bill", (0.25, 0.08, 0.08), STEEL, position=(0.08, -0.75, 0)),
+                         box("Point", (0.07, 0.18, 0.08), STEEL, position=(0.19, -0.67, 0))])
     return [obj("TrossAnchor", id="trossAnchor", position=anchor),
             box("HoistArm", (1.1, 0.2, 0.2), DARK, position=(0.55, 15.05, anchor[2])),
+            cylinder("HoistSheave", 0.2, 0.1, STEEL, position=(anchor[0], 15.05, anchor[2]),
+                     rotation=(0, 0, 90), segments=14),
             rope, hook]
 
 
@@ -75,15 +83,32 @@ def pile_driver():
         obj("Drill", id="drill", position=(0, TERRAIN_MARK + 6.0, 0), children=auger()),
         obj("Tube", id="tube", position=(0, TERRAIN_MARK + 6.3, 0), children=casing_tube())])
     tower = obj("Tower", id="tower", position=(0, TOWER_HEIGHT, 0), children=[
-        box("House", (2.8, 1.3, 3.6), YELLOW, position=(0, 0.65, -0.5)),
+        box("House", (2.8, 1.3, 3.6), YELLOW, position=(0, 0.65, -0.5), children=[
+            box("Louvres", (0.04, 0.6, 1.4), DARK, position=(1.41, 0.1, -0.8)),
+            box("Stripe", (2.82, 0.12, 3.62), DARK, position=(0, -0.45, 0)),
+            handrail("Rail", (1.25, 0.65, -2.0), (1.25, 0.65, 0.6), height=0.7)]),
         box("Counterweight", (2.8, 1.1, 0.8), DARK, position=(0, 0.6, -2.6)),
+        cylinder("Winch", 0.4, 1.4, DARK, position=(0.5, 1.75, -1.4), rotation=(0, 0, 90),
+                 segments=16, children=[cylinder("Rope", 0.34, 1.3, RUBBER, segments=16)]),
+        cylinder("Exhaust", 0.08, 0.8, CHROME, position=(1.1, 1.6, -1.9), segments=10),
         box("Cab", (1.0, 1.6, 1.4), YELLOW, position=(-0.95, 2.1, 0.5), children=[
-            box("Glass", (0.9, 1.0, 0.06), GLASS, position=(0, 0.2, 0.71), shadows=False),
-            box("SideGlass", (0.06, 1.0, 1.1), GLASS, position=(-0.51, 0.2, 0), shadows=False)]),
+            window("Glass", (0.9, 1.0, 0.06), (0, 0.2, 0.71)),
+            window("SideGlass", (0.06, 1.0, 1.1), (-0.51, 0.2, 0)),
+            box("Roof", (1.1, 0.08, 1.5), DARK, position=(0, 0.84, 0)),
+            lamp("WorkLamp", (0.3, 0.9, 0.6), size=0.16),
+            beacon("Beacon", (-0.3, 0.95, -0.45))]),
         box("MastFoot", (1.2, 0.8, 1.6), DARK, position=(0, 1.0, 2.4)),
-        box("Mast", (0.7, 15.0, 0.7), YELLOW, position=(0, 7.8, DRILL_REACH - 0.75)),
-        box("Stay", (0.25, 0.25, 7.4), DARK, position=(0, 4.4, 0.55), rotation=(-62, 0, 0)),
-        box("Head", (1.0, 0.6, 1.5), YELLOW, position=(0, 15.5, DRILL_REACH - 0.3)),
+        box("Mast", (0.7, 15.0, 0.7), YELLOW, position=(0, 7.8, DRILL_REACH - 0.75), children=[
+            box("RailL", (0.12, 15.0, 0.14), STEEL, position=(-0.3, 0, 0.4)),
+            box("RailR", (0.12, 15.0, 0.14), STEEL, position=(0.3, 0, 0.4)),
+            box("Stripe", (0.72, 0.3, 0.72), DARK, position=(0, -5.5, 0))]),
+        ladder("Ladder", 14.0, (0, 1.0, DRILL_REACH - 1.15), width=0.4),
+        ram("StayL", (-0.3, 1.0, -0.6), (-0.25, 7.8, DRILL_REACH - 1.1), radius=0.13),
+        ram("StayR", (0.3, 1.0, -0.6), (0.25, 7.8, DRILL_REACH - 1.1), radius=0.13),
+        box("Head", (1.0, 0.6, 1.5), YELLOW, position=(0, 15.5, DRILL_REACH - 0.3), children=[
+            cylinder("Sheave", 0.3, 0.12, STEEL, position=(0, 0.15, 0.5), rotation=(0, 0, 90),
+                     segments=14),
+            lamp("Lamp", (0, -0.35, 0.76), rotation=(30, 0, 0), size=0.18)]),
         box("Guide", (1.6, 0.25, 0.25), DARK, position=(0, 2.0, DRILL_REACH - 0.35)),
         hydraulics(),
         rail,
@@ -115,12 +140,9 @@ def truck(name, car_type, mass, length, axles, children, controllers):
         for side, x in (("L", -1.1), ("R", 1.1)):
             wheels.append((("Axle%d" % i) + side, x, z, i == 0))
     axle_nodes = obj("Axles", children=[wheel(n, x, WHEEL_TOP, z, r, 0.5) for n, x, z, _ in wheels])
-    cab = box("Cab", (2.5, 2.2, 1.9), WHITE, position=(0, 2.3, length / 2 - 1.0), children=[
-        box("Windscreen", (2.2, 0.9, 0.06), GLASS, position=(0, 0.4, 0.96), shadows=False),
-        box("SideWindowL", (0.06, 0.7, 1.1), GLASS, position=(-1.26, 0.4, 0.2), shadows=False),
-        box("SideWindowR", (0.06, 0.7, 1.1), GLASS, position=(1.26, 0.4, 0.2), shadows=False),
-        box("Bumper", (2.6, 0.35, 0.2), DARK, position=(0, -1.0, 1.0)),
-        box("Lights", (2.0, 0.15, 0.05), [1, 0.95, 0.8, 1], position=(0, -0.6, 0.97), shadows=False)])
+    cab = box("Cab", (2.5, 2.2, 1.9), WHITE, position=(0, 2.3, length / 2 - 1.0),
+              children=cab_details((2.5, 2.2, 1.9)) + [
+                  box("Stripe", (2.52, 0.2, 1.92), ORANGE_RED, position=(0, -0.55, 0))])
     return {"object": obj(name, id="root", tag="Player", components=[
         comp("Vehicle", carType=car_type, currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
         comp("Rigidbody", mass=mass, angularDrag=0.5, centerOfMass=[0, 1.0, 0]),
@@ -133,7 +155,8 @@ def truck(name, car_type, mass, length, axles, children, controllers):
         comp("VehicleDriver"),
         engine_sound(),
     ] + controllers, children=[box("Chassis", (1.8, 0.4, length - 0.6), DARK, position=(0, 1.15, 0)),
-                               cab, axle_nodes] + children)}
+                               cab, axle_nodes] + children +
+        chassis_details(1.1, 1.15, axles[:1], -length / 2 + 0.3, radius=r, width=0.5))}
 
 
 # Concrete pump boom: (segment id, length, rest angle, lowest angle, highest angle), each angle
@@ -165,7 +188,10 @@ def pump_boom():
     spray["id"] = "concreteSpray"
     # At rest the hose lies back along the last segment; lowered, it hangs straight down.
     tip = [obj("Hose", id="concreteHose", position=(-0.35, PUMP_BOOM[-1][1], 0), children=[
-        box("HoseLine", (0.26, PUMP_HOSE, 0.26), RUBBER, position=(0, -PUMP_HOSE / 2, 0)),
+        cylinder("HoseLine", 0.13, PUMP_HOSE, RUBBER, position=(0, -PUMP_HOSE / 2, 0),
+                 segments=12),
+        cylinder("Coupling", 0.17, 0.25, STEEL, position=(0, -0.12, 0), segments=12),
+        cylinder("Nozzle", 0.15, 0.2, DARK, position=(0, -PUMP_HOSE + 0.1, 0), segments=12),
         obj("HoseEnd", id="hoseEnd", position=(0, -PUMP_HOSE, 0), children=[spray])])]
     widths = [(0.5, 0.6), (0.42, 0.5), (0.34, 0.42)]
     for k in reversed(range(len(PUMP_BOOM))):
@@ -173,10 +199,16 @@ def pump_boom():
         w, d = widths[k]
         at = (0, PUMP_BOOM[k - 1][1], 0) if k > 0 else (0, 1.2, 0)
         name = arm[0].upper() + arm[1:]
+        clamps = [box("Clamp%d" % i, (0.22, 0.1, 0.22), DARK,
+                      position=(w / 2 + 0.08, length * (i + 0.5) / 4, 0)) for i in range(4)]
         tip = [obj(name, id=arm, position=at, rotation=(rest, 0, 0), children=[
-            box(name + "Beam", (w, length, d), ORANGE_RED, position=(0, length / 2, 0)),
-            box("Pipe", (0.14, length, 0.14), STEEL, position=(w / 2 + 0.08, length / 2, 0)),
-            cylinder("Knuckle", d * 0.7, w + 0.1, DARK, rotation=(0, 0, 90), segments=12)] + tip)]
+            box(name + "Beam", (w, length, d), ORANGE_RED, position=(0, length / 2, 0), children=[
+                box("Stripe", (w + 0.02, length * 0.6, 0.08), WHITE, position=(0, 0, d / 2))]),
+            cylinder("Pipe", 0.07, length, STEEL, position=(w / 2 + 0.08, length / 2, 0),
+                     segments=10),
+            ram("Ram", (0, 0.25, -d / 2 - 0.14), (0, length * 0.45, -d / 2 - 0.12), radius=0.09),
+            cylinder("Knuckle", d * 0.7, w + 0.1, DARK, rotation=(0, 0, 90), segments=12)] +
+            clamps + tip)]
     return tip[0]
 
 
@@ -186,14 +218,27 @@ def concrete_pump():
     boom = pump_boom()
     tower = obj("Tower", id="tower", position=PUMP_TOWER, rotation=(0, 180, 0), children=[
         cylinder("Slewing", 0.9, 0.5, DARK, position=(0, 0.25, 0), segments=20),
-        box("Pedestal", (1.3, 1.1, 1.3), ORANGE_RED, position=(0, 0.8, 0)),
+        box("Pedestal", (1.3, 1.1, 1.3), ORANGE_RED, position=(0, 0.8, 0), children=[
+            box("Plate", (1.32, 0.3, 1.32), DARK, position=(0, -0.3, 0))]),
+        cylinder("Swivel", 0.18, 0.8, STEEL, position=(0.75, 0.9, 0), segments=12),
         hydraulics(), boom])
     outriggers = [box("Outrigger%s%d" % (s, i), (0.25, 1.3, 0.25), ORANGE_RED,
                       position=(x, 1.0, z), children=[
-                          box("Pad", (0.6, 0.08, 0.6), DARK, position=(0, -0.62, 0))])
+                          box("Pad", (0.6, 0.08, 0.6), DARK, position=(0, -0.62, 0)),
+                          box("Arm", (0.7, 0.25, 0.3), ORANGE_RED, position=(-x / 4.5, 0.5, 0)),
+                          cylinder("Jack", 0.12, 0.5, CHROME, position=(0, -0.35, 0),
+                                   segments=10)])
                   for i, z in enumerate((1.6, -3.6)) for s, x in (("L", -1.45), ("R", 1.45))]
-    deck = [box("Deck", (2.4, 0.7, 5.6), [0.8, 0.8, 0.78, 1], position=(0, 1.7, -1.1)),
-            box("Hopper", (1.8, 0.9, 1.0), DARK, position=(0, 1.9, -4.4))]
+    grate = [box("Bar%d" % i, (1.8, 0.05, 0.05), STEEL, position=(0, 0.47, -0.35 + 0.175 * i))
+             for i in range(5)]
+    deck = [box("Deck", (2.4, 0.7, 5.6), [0.8, 0.8, 0.78, 1], position=(0, 1.7, -1.1), children=[
+                box("Skirt", (2.42, 0.15, 5.62), DARK, position=(0, -0.3, 0)),
+                handrail("RailL", (-1.15, 0.35, -2.6), (-1.15, 0.35, 0.8), posts=4),
+                box("WaterTank", (0.9, 0.6, 1.4), WHITE, position=(0.6, 0.65, 1.6))]),
+            box("Hopper", (1.8, 0.9, 1.0), DARK, position=(0, 1.9, -4.4), children=grate + [
+                box("Apron", (1.9, 0.08, 0.5), STEEL, position=(0, 0.45, -0.6),
+                    rotation=(-20, 0, 0))]),
+            ladder("Ladder", 1.6, (0.9, 0.4, -4.95), width=0.4)]
     return truck("ConcretePump", "СoncretePump", 22000, 10.4, (3.8, -2.0, -3.4),
                  deck + outriggers + [tower] +
                  markers(cockpit=(0.5, 2.85, 5.2), wheel_view=(-1.7, 1.0, 5.0),
@@ -209,7 +254,10 @@ def concrete_mixer():
     (O/L) and tips down (I/K); its outlet is the pouring object the holes wait for."""
     drum = obj("Drum", id="drum", position=(0, 2.7, -0.6), rotation=(-78, 0, 0), children=[
         cylinder("Shell", 1.15, 4.4, WHITE, segments=20),
-        cylinder("Cone", 0.7, 1.0, WHITE, position=(0, 2.6, 0), segments=16)] + [
+        cylinder("Cone", 0.7, 1.0, WHITE, position=(0, 2.6, 0), segments=16, children=[
+            cylinder("Mouth", 0.55, 0.12, DARK, position=(0, 0.5, 0), segments=16)]),
+        dict(sphere("Cap", 1.12, WHITE, position=(0, -2.2, 0)), scale=[1, 0.45, 1]),
+        cylinder("Track", 1.22, 0.18, DARK, position=(0, 1.4, 0), segments=20)] + [
         obj("Band%d" % i, rotation=(0, 120 * i, 0), children=[
             box("Stripe", (0.3, 3.6, 0.2), ORANGE_RED, position=(0, 0, 1.07))])
         for i in range(3)])
@@ -220,6 +268,8 @@ def concrete_mixer():
         box("Trough", (0.6, 0.12, 2.7), [0.85, 0.5, 0.12, 1], position=(0, 0, -1.35)),
         box("SideL", (0.06, 0.25, 2.7), [0.85, 0.5, 0.12, 1], position=(-0.3, 0.12, -1.35)),
         box("SideR", (0.06, 0.25, 2.7), [0.85, 0.5, 0.12, 1], position=(0.3, 0.12, -1.35)),
+        cylinder("Hinge", 0.08, 0.7, STEEL, rotation=(0, 0, 90), segments=10),
+        box("Lip", (0.66, 0.08, 0.25), DARK, position=(0, -0.05, -2.75), rotation=(25, 0, 0)),
         outlet])
     # The swing joint is turned over, so that a positive swing takes the chute to the truck's
     # right; the frame inside turns it back upright for the tilt.
@@ -236,7 +286,15 @@ def concrete_mixer():
                "axisOfRotation": "axis_y", "speed": 1.5, "isRotating": True}]
     frame = [box("Frame", (2.0, 0.5, 6.0), DARK, position=(0, 1.6, -1.4)),
              box("Pedestal", (1.6, 1.3, 0.5), DARK, position=(0, 2.1, -4.0)),
-             box("WaterTank", (0.5, 0.6, 1.6), STEEL, position=(-1.15, 1.6, 1.4))]
+             box("FrontStand", (1.4, 1.2, 0.4), DARK, position=(0, 2.2, 1.4)),
+             box("FeedHopper", (1.0, 0.7, 0.8), STEEL, position=(0, 3.95, -4.0),
+                 rotation=(20, 0, 0)),
+             strut("HopperStayL", (-0.7, 2.7, -4.0), (-0.45, 3.7, -4.1), 0.08, DARK),
+             strut("HopperStayR", (0.7, 2.7, -4.0), (0.45, 3.7, -4.1), 0.08, DARK),
+             ladder("Ladder", 2.4, (0.95, 1.3, -4.35), width=0.4),
+             box("Platform", (0.7, 0.06, 0.5), STEEL, position=(0.95, 3.7, -4.35)),
+             cylinder("WaterTank", 0.3, 1.6, STEEL, position=(-1.15, 1.6, 1.4),
+                      rotation=(90, 0, 0), segments=16)]
     return truck("ConcreteMixer", "ConcreteMixer", 24000, 9.6, (3.4, -2.0, -3.4),
                  frame + [drum, swing] +
                  # The cameras look at its back, where it pours.
@@ -245,5 +303,6 @@ def concrete_mixer():
                  [comp("VehicleController", parts=parts, blades=blades)])
 
 
-PREFABS = {"prefabs/pileDriver.json": pile_driver, "prefabs/concretePump.json": concrete_pump,
-           "prefabs/concreteMixer.json": concrete_mixer}
+PREFABS = modelled_prefabs({
+    "prefabs/pileDriver.json": pile_driver, "prefabs/concretePump.json": concrete_pump,
+    "prefabs/concreteMixer.json": concrete_mixer})

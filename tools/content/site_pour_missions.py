@@ -48,37 +48,45 @@ def stage_points(index):
     return []
 
 
-def task(name, kind, car, **fields):
-    return obj(name, components=[comp(kind, repeatAmount=1, car=car, **fields)])
+def task(name, kind, car, caption, **fields):
+    return obj(name, components=[comp(kind, repeatAmount=1, car=car, **fields),
+                                 comp("TaskCaption", text=caption)])
 
 
 def plans():
     return {
         10: dict(tasks=[reach("PileDriverToSite", "CentralCross", "SiteGate", "PileDriver"),
-                        task("DrillPile0", "TaskDrill", "PileDriver", hole="pile0Hole"),
-                        task("DrillPile1", "TaskDrill", "PileDriver", hole="pile1Hole")],
+                        task("DrillPile0", "TaskDrill", "PileDriver", "Drill the first pile",
+                             hole="pile0Hole"),
+                        task("DrillPile1", "TaskDrill", "PileDriver", "Drill the second pile",
+                             hole="pile1Hole")],
                  start=START,
                  discription=["Two piles for the new foundation. Drive the pile driver to the "
                               "building site.",
-                              "Park on the white marking in the soil and press M for work mode. "
-                              "Q/E slews the drill over an orange ring.",
+                              "The arrow shows the way. Park on the white marking between the "
+                              "two orange rings and press M for work mode. Q/E slews the drill "
+                              "over a ring: C and the mouse wheel give a view from above.",
                               "K lowers the spinning drill into the ground and L brings the "
                               "casing tube after it. Drill deep until the pile shows.",
                               "Raise the tube (O) and the drill (I) out of the ground before "
                               "you slew or drive on."]),
         11: dict(tasks=[reach("PumpToSite", "CentralCross", "SiteGate", "СoncretePump"),
-                        task("PourTheSlab", "TaskFillConcrete", "СoncretePump",
+                        task("PourTheSlab", "TaskFillConcrete", "СoncretePump", "Pour the slab",
                              minAmount=6, zoneSpawner="pourSpawner")],
                  start=START,
                  discription=["The slab's rebar is laid. Bring the concrete pump to the site.",
-                              "Park the boom's tower on the white marking by the slab and press M "
-                              "for work mode. Unfold the boom: I raises boom 1, L and U open boom "
-                              "2 and 3.",
+                              "Follow the arrow to the slab. Park the boom's tower, at the back "
+                              "of the truck, on the long white marking beside it and press M for "
+                              "work mode. Unfold the boom: I raises boom 1, L and U open boom 2 "
+                              "and 3.",
                               "G lowers the end hose and F starts the spray. Q/E slews the boom "
-                              "over each of the six rebar mats until it is grey."]),
+                              "over each of the six rebar mats until it is grey; K lowers boom 1 "
+                              "to reach further. C and the mouse wheel give a view from above."]),
         12: dict(tasks=[reach("MixerToSite", "CentralCross", "SiteGate", "ConcreteMixer"),
-                        task("FillHole0", "TaskFillHole", "ConcreteMixer", hole="hole0Hole"),
-                        task("FillHole1", "TaskFillHole", "ConcreteMixer", hole="hole1Hole")],
+                        task("FillHole0", "TaskFillHole", "ConcreteMixer", "Fill the first hole",
+                             hole="hole0Hole"),
+                        task("FillHole1", "TaskFillHole", "ConcreteMixer", "Fill the second hole",
+                             hole="hole1Hole")],
                  start=START,
                  discription=["Two holes wait for concrete. Drive the mixer to the site.",
                               "Stop with the mixer's back by a hole. O/L swings the chute out "

@@ -6,11 +6,13 @@ import math
 from .digsites import dig_zone
 from .pour_machines import DRILL_REACH, DRILL_TAG
 from .scene import comp, obj
-from .shapes import box, cylinder, material
+from .shapes import box, cylinder, material, sphere
 
 SOIL = [0.5, 0.38, 0.25, 1]
 CONCRETE = [0.66, 0.66, 0.63, 1]
 MARKER = [1.0, 0.62, 0.05, 1]
+REBAR = [0.45, 0.25, 0.15, 1]
+WOOD = [0.62, 0.46, 0.28, 1]
 ZONES_LAYER = "Zones"
 
 # The pile field: diggable soil over a terrain sample sunk PILE_FIELD_DEPTH below grade, which
@@ -130,8 +132,10 @@ def pour_zone(row, column, template=False):
     its local X. Unpoured it shows a rebar mat; poured, its own grey surface."""
     suffix = "Template" if template else "%d%d" % (row, column)
     mat = "pourMat" + suffix
-    bars = [box("Bar%d" % i, (0.06, POUR_SIZE - 0.3, 0.06), [0.45, 0.25, 0.15, 1],
+    bars = [box("Bar%d" % i, (0.06, POUR_SIZE - 0.3, 0.06), REBAR,
                 position=(-1.5 + i * 0.75, 0, -0.12), shadows=False) for i in range(5)]
+    bars += [box("Cross%d" % i, (POUR_SIZE - 0.3, 0.06, 0.06), REBAR,
+                 position=(0, -1.5 + i * 0.75, -0.18), shadows=False) for i in range(5)]
     return obj("PourZone" + suffix, id="pourZone" + suffix, layer=ZONES_LAYER,
                active=False if template else None,
                position=None if template else (POUR_SPACING * column, 0, POUR_SPACING * row),
@@ -146,12 +150,27 @@ def pour_zone(row, column, template=False):
                        position=(0, 0, -0.07), shadows=False)] + bars)])
 
 
+def formwork_edges(size):
+    """Shuttering boards round the slab's formwork, held by stakes at the corners."""
+    w, h, d = size
+    boards = [box("Board%s" % n, (bw, h + 0.1, bd), WOOD, position=(x, 0.05, z))
+              for n, bw, bd, x, z in (("N", w + 0.2, 0.1, 0, d / 2 + 0.05),
+                                      ("S", w + 0.2, 0.1, 0, -d / 2 - 0.05),
+                                      ("E", 0.1, d, w / 2 + 0.05, 0),
+                                      ("W", 0.1, d, -w / 2 - 0.05, 0))]
+    stakes = [box("Stake%d" % i, (0.08, h + 0.3, 0.08), WOOD,
+                  position=(sx * (w / 2 + 0.15), 0.0, sz * (d / 2 + 0.15)))
+              for i, (sx, sz) in enumerate((sx, sz) for sx in (-1, 1) for sz in (-1, 1))]
+    return boards + stakes
+
+
 def pour_grid():
     centre_x = POUR_ORIGIN[0] + POUR_SPACING * (POUR_ROWS - 1) / 2
     centre_z = POUR_ORIGIN[1] - POUR_SPACING * (POUR_COLUMNS - 1) / 2
-    formwork = box("Formwork", (POUR_SPACING * POUR_ROWS + 1, POUR_LIFT, POUR_SPACING * POUR_COLUMNS + 1),
-                   [0.55, 0.42, 0.3, 1], position=(centre_x, POUR_LIFT / 2, centre_z),
-                   collider=True)
+    size = (POUR_SPACING * POUR_ROWS + 1, POUR_LIFT, POUR_SPACING * POUR_COLUMNS + 1)
+    formwork = box("Formwork", size, [0.55, 0.42, 0.3, 1],
+                   position=(centre_x, POUR_LIFT / 2, centre_z), collider=True,
+                   children=formwork_edges(size))
     spawner = obj("PourZones", id="pourZones", active=False,
                   position=(POUR_ORIGIN[0], POUR_LIFT + 0.06, POUR_ORIGIN[1]),
                   rotation=(0, POUR_YAW, 0), components=[comp(
@@ -190,7 +209,18 @@ def hole(index, at):
              holeIndicator=lower + "Indicator", fillZone=lower + "Fill",
              freeSpaceInZone=HOLE_POUR_SECONDS)],
         children=[black, white, hole_indicator("Indicator", lower + "Indicator"), zone,
-                  cylinder("Spoil", 1.5, 0.04, SOIL, position=(0, 0.07, 0), segments=24)])
+                  cylinder("Spoil", 1.5, 0.04, SOIL, position=(0, 0.07, 0), segments=24)] +
+        hole_edge())
+
+
+def hole_edge():
+    """The dug edge round a hole: a kerb of boards, and the spoil heaped beside it."""
+    boards = [box("Edge%d" % i, (2.3, 0.14, 0.16), WOOD, position=(x, 0.12, z),
+                  rotation=(0, 90 * (i % 2), 0))
+              for i, (x, z) in enumerate(((0, 1.08), (1.08, 0), (0, -1.08), (-1.08, 0)))]
+    heaps = [dict(sphere("Heap%d" % i, 0.9, SOIL, position=(x, 0.05, z)), scale=[1.2, 0.35, 0.8])
+             for i, (x, z) in enumerate(((2.3, 0.6), (2.1, -1.0)))]
+    return boards + heaps
 
 
 def holes():

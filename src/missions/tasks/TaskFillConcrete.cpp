@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "missions/tasks/TaskFillConcrete.h"
 
+#include "framework/registry/Registered.h"
+#include "missions/ITargetArrow.h"
+
 namespace Construction {
 
 void TaskFillConcrete::describe(gw::TypeBuilder<TaskFillConcrete>& t) {
@@ -11,8 +14,13 @@ void TaskFillConcrete::describe(gw::TypeBuilder<TaskFillConcrete>& t) {
 
 void TaskFillConcrete::Init() {
     repeatAmount = 1;
-    if (AsphaltZoneSpawner* spawner = zoneSpawner.get())
-        spawner->object().setActive(true);
+    AsphaltZoneSpawner* spawner = zoneSpawner.get();
+    if (!spawner)
+        return;
+    spawner->object().setActive(true);
+    // The slab lies off the road, out of sight from the gate.
+    if (ITargetArrow* arrow = registered<ITargetArrow>())
+        arrow->StartArrow(&spawner->object());
 }
 
 void TaskFillConcrete::OnZonePoured() {

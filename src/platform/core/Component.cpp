@@ -27,10 +27,12 @@ void Component::setEnabled(bool enabled) {
         return;
     if (enabled && !live_) {
         live_ = true;
+        world().refreshDispatch(*this);
         onEnable();
         world().queueStart(*this);
     } else if (!enabled && live_) {
         live_ = false;
+        world().refreshDispatch(*this);
         world().sequences().stopAll(*this);
         onDisable();
     }
@@ -73,12 +75,15 @@ bool Component::call(std::string_view operation, const Argument& argument) {
 
 void Component::onFrame() {
     missingSteps_ |= kFrameStep;
+    world().refreshDispatch(*this);
 }
 void Component::onLateFrame() {
     missingSteps_ |= kLateFrameStep;
+    world().refreshDispatch(*this);
 }
 void Component::onPhysicsStep() {
     missingSteps_ |= kPhysicsStep;
+    world().refreshDispatch(*this);
 }
 
 const TypeInfo* Component::typeInfo() const {

@@ -38,6 +38,7 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
         c.onCreate();
         if (c.enabled_ && activeInHierarchy_ && !c.destroyed_) {
             c.live_ = true;
+            world_.refreshDispatch(c);
             c.onEnable();
             world_.queueStart(c);
         }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -183,6 +184,7 @@ void World::destroyNow(Component& component) {
     SceneObject& owner = component.object();
     if (component.live_) {
         component.live_ = false;
+        refreshDispatch(component);
         sequences_.stopAll(component);
         component.onDisable();
     }
@@ -206,6 +208,7 @@ void World::destroyObjectTree(SceneObject& root) {
             Component& c = *o->components_[i];
             if (c.live_) {
                 c.live_ = false;
+                refreshDispatch(c);
                 sequences_.stopAll(c);
                 c.onDisable();
             }
@@ -236,6 +239,7 @@ void World::destroyComponentNow(Component& component) {
     const std::size_t slot = component.behaviourSlot_;
     if (slot < behaviours_.size() && behaviours_[slot] == &component) {
         behaviours_[slot] = nullptr;
+        behaviourSteps_[slot] = 0;
         behavioursHaveHoles_ = true;
     }
 }
@@ -266,6 +270,18 @@ void World::dontDestroyOnLoad(SceneObject& object) {
 void World::registerComponent(Component& component) {
     component.behaviourSlot_ = behaviours_.size();
     behaviours_.push_back(&component);
+    behaviourSteps_.push_back(0);
+    refreshDispatch(component);
+}
+
+void World::refreshDispatch(const Component& component) {
+    const std::size_t slot = component.behaviourSlot_;
+    if (slot >= behaviours_.size() || behaviours_[slot] != &component)
+        return;
+    constexpr unsigned kEverySteps =
+        Component::kFrameStep | Component::kLateFrameStep | Component::kPhysicsStep;
+    behaviourSteps_[slot] = static_cast<unsigned char>(
+        component.live_ && component.started_ ? kEverySteps & ~component.missingSteps_ : 0);
 }
 
 void World::activate(const std::vector<SceneObject*>& changed) {
@@ -285,6 +301,7 @@ void World::activate(const std::vector<SceneObject*>& changed) {
                 }
                 if (c->enabled_ && !c->live_ && o->activeInHierarchy_ && !c->destroyed_) {
                     c->live_ = true;
+                    refreshDispatch(*c);
                     c->onEnable();
                     queueStart(*c);
                 }
@@ -295,6 +312,7 @@ void World::activate(const std::vector<SceneObject*>& changed) {
                 if (!c->live_)
                     continue;
                 c->live_ = false;
+                refreshDispatch(*c);
                 sequences_.stopAll(*c);
                 c->onDisable();
             }
@@ -313,18 +331,23 @@ void World::runPendingStarts() {
     while (!pendingStarts_.empty()) {
         std::vector<Ref<Component>> batch = std::move(pendingStarts_);
         pendingStarts_.clear();
-        std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
-            const int oa = a ? a->startOrder() : 0;
-            const int ob = b ? b->startOrder() : 0;
-            return oa < ob;
-        });
-        for (const Ref<Component>& ref : batch) {
-            Component* c = ref.get();
+        // A scene's first frame starts thousands: sort their orders, asked once each, rather
+        // than the references themselves.
+        std::vector<int> orders(batch.size());
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            orders[i] = batch[i] ? batch[i]->startOrder() : 0;
+        std::vector<std::size_t> sequence(batch.size());
+        std::iota(sequence.begin(), sequence.end(), std::size_t{0});
+        std::stable_sort(sequence.begin(), sequence.end(),
+                         [&orders](std::size_t a, std::size_t b) { return orders[a] < orders[b]; });
+        for (const std::size_t i : sequence) {
+            Component* c = batch[i].get();
             if (!c || c->destroyed_)
                 continue;
             c->startQueued_ = false;
             if (c->live_ && !c->started_) {
                 c->started_ = true;
+                refreshDispatch(*c);
                 c->onStart();
             }
         }
@@ -332,10 +355,17 @@ void World::runPendingStarts() {
 }
 
 void World::compactBehaviours() {
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
-                      behaviours_.end());
-    for (std::size_t i = 0; i < behaviours_.size(); ++i)
-        behaviours_[i]->behaviourSlot_ = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        if (!behaviours_[i])
+            continue;
+        behaviours_[kept] = behaviours_[i];
+        behaviourSteps_[kept] = behaviourSteps_[i];
+        behaviours_[kept]->behaviourSlot_ = kept;
+        ++kept;
+    }
+    behaviours_.resize(kept);
+    behaviourSteps_.resize(kept);
     behavioursHaveHoles_ = false;
 }
 
@@ -343,6 +373,8 @@ template <typename F>
 void World::forEachBehaviour(unsigned step, F&& callback) {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!(behaviourSteps_[i] & step))
+            continue;
         Component* c = behaviours_[i];
         if (c && c->live_ && c->started_ && !(c->missingSteps_ & step))
             callback(*c);

@@ -166,6 +166,8 @@ private:
     void destroyComponentNow(Component& component);
     void eraseObject(SceneObject& object);
     void compactBehaviours();
+    // After a component's live, started or missing-step state changed.
+    void refreshDispatch(const Component& component);
     void unloadActiveScene();
     template <typename F>
     void forEachBehaviour(unsigned step, F&& callback);
@@ -184,6 +186,9 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> behaviours_;  // creation order; null where destroyed
+    // Per slot, the steps its component may still want: a frame walks these bytes and touches
+    // only the components they point to, instead of every component in the world.
+    std::vector<unsigned char> behaviourSteps_;
     bool behavioursHaveHoles_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<DelayedCall> delayedCalls_;

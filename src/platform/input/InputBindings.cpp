@@ -91,11 +91,13 @@ InputBindings InputBindings::defaults() {
         Button{"Drum", {SDL_SCANCODE_R}, {SDL_CONTROLLER_BUTTON_LEFTSTICK}},
         Button{"Hose", {SDL_SCANCODE_G}, {SDL_CONTROLLER_BUTTON_LEFTSTICK}},
         Button{"Spray", {SDL_SCANCODE_F}, {SDL_CONTROLLER_BUTTON_A}},
-        Button{
-            "Confirm", {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}, {SDL_CONTROLLER_BUTTON_GUIDE}},
+        // A confirms and B goes back, as on any console pad.
+        Button{"Confirm",
+               {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER},
+               {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_GUIDE}},
         Button{"Screenshot", {SDL_SCANCODE_F12}, {}},
         // The menus' keys: back, and 1-9 for their buttons in order.
-        Button{"Back", {SDL_SCANCODE_BACKSPACE}, {}},
+        Button{"Back", {SDL_SCANCODE_BACKSPACE}, {SDL_CONTROLLER_BUTTON_B}},
         Button{"Choice1", {SDL_SCANCODE_1, SDL_SCANCODE_KP_1}, {}},
         Button{"Choice2", {SDL_SCANCODE_2, SDL_SCANCODE_KP_2}, {}},
         Button{"Choice3", {SDL_SCANCODE_3, SDL_SCANCODE_KP_3}, {}},

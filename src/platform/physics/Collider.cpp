@@ -21,6 +21,14 @@ glm::mat4 localMatrix(const Node& node) {
            glm::mat4_cast(node.localRotation()) * glm::scale(glm::mat4(1.0f), node.localScale());
 }
 
+// A turning parent leaves rounding noise in the world scale; rebuilding a shape (a convex
+// hull costs milliseconds) for that would change nothing. Measured against the scale the shape
+// was last built at, so that a slow resize still adds up to a rebuild.
+bool scaleChanged(const glm::vec3& now, const glm::vec3& built) {
+    constexpr float kRelativeNoise = 1e-5f;
+    return glm::any(glm::greaterThan(glm::abs(now - built), kRelativeNoise * glm::max(now, built)));
+}
+
 }  // namespace
 
 void Collider::describe(TypeBuilder<Collider>& t) {
@@ -146,15 +154,18 @@ void Collider::rebind() {
 void Collider::followNode() {
     // Bodies that come and go rebind their colliders themselves; only a move to another
     // parent can put a different body above this one.
-    Rigidbody* body =
-        hierarchyVersion_ == world().hierarchyVersion() ? body_.get() : findRigidbody();
+    Rigidbody* body = body_.get();
+    if (hierarchyVersion_ != world().hierarchyVersion()) {
+        body = findRigidbody();
+        hierarchyVersion_ = world().hierarchyVersion();
+    }
     if (body != body_.get() || collider_->body() != (body ? body->body() : nullptr)) {
         rebind();
     } else if (const Pose pose = poseIn(body); pose != pose_) {
         pose_ = pose;
         collider_->setPose(pose.position, pose.rotation);
     }
-    if (const glm::vec3 scale = glm::abs(node().lossyScale()); scale != scale_) {
+    if (const glm::vec3 scale = glm::abs(node().lossyScale()); scaleChanged(scale, scale_)) {
         scale_ = scale;
         applyShape();
     }

@@ -81,14 +81,18 @@ std::optional<ColliderHit> PhysicsSystem::raycast(World& world, const glm::vec3&
 
 void PhysicsSystem::simulate(float stepSeconds) {
     // Bodies first: colliders on them are placed relative to where they are.
-    for (Rigidbody* body : std::vector<Rigidbody*>(bodies_))
+    bodiesInStep_.assign(bodies_.begin(), bodies_.end());
+    for (Rigidbody* body : bodiesInStep_)
         body->followNode();
-    for (Collider* collider : std::vector<Collider*>(colliders_))
+    collidersInStep_.assign(colliders_.begin(), colliders_.end());
+    for (Collider* collider : collidersInStep_)
         collider->followNode();
-    for (Joint* joint : std::vector<Joint*>(joints_))
+    jointsInStep_.assign(joints_.begin(), joints_.end());
+    for (Joint* joint : jointsInStep_)
         joint->form();
     physics_.step(stepSeconds);
-    for (Rigidbody* body : std::vector<Rigidbody*>(bodies_))
+    bodiesInStep_.assign(bodies_.begin(), bodies_.end());
+    for (Rigidbody* body : bodiesInStep_)
         body->moveNode();
 }
 

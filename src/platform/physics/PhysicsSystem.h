@@ -75,6 +75,11 @@ private:
     std::vector<Rigidbody*> bodies_;  // in the order they came alive
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
+    // Copies walked by a step, as the calls may add or remove members; kept to spare the step
+    // an allocation.
+    std::vector<Rigidbody*> bodiesInStep_;
+    std::vector<Collider*> collidersInStep_;
+    std::vector<Joint*> jointsInStep_;
 };
 
 }  // namespace gw

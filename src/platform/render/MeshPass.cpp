@@ -80,13 +80,14 @@ float sunVisibility(vec3 normal, float viewDistance, float facing) {
     vec3 c = s.xyz / s.w * 0.5 + 0.5;
     if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
     c.z -= 0.0002;
-    // Four bilinear comparisons a texel apart: each covers 2 x 2 texels, so together they ramp
-    // the edge over three texels and the map's texel steps do not show along it.
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.25 * (texture(uShadowMap, vec3(c.xy + vec2(-texel.x, -texel.y), c.z)) +
-                        texture(uShadowMap, vec3(c.xy + vec2(texel.x, -texel.y), c.z)) +
-                        texture(uShadowMap, vec3(c.xy + vec2(-texel.x, texel.y), c.z)) +
-                        texture(uShadowMap, vec3(c.xy + vec2(texel.x, texel.y), c.z)));
+    // Four bilinear comparisons three texels apart: each covers 2 x 2 texels, so together they
+    // ramp the edge over five. Nearer together, an edge running almost along the map's rows still
+    // steps texel by texel (the floor of a lorry's bed under its wall).
+    vec2 apart = 1.5 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.25 * (texture(uShadowMap, vec3(c.xy + vec2(-apart.x, -apart.y), c.z)) +
+                        texture(uShadowMap, vec3(c.xy + vec2(apart.x, -apart.y), c.z)) +
+                        texture(uShadowMap, vec3(c.xy + vec2(-apart.x, apart.y), c.z)) +
+                        texture(uShadowMap, vec3(c.xy + vec2(apart.x, apart.y), c.z)));
     return mix(lit, 1.0, smoothstep(0.85 * uShadowDistance, uShadowDistance, viewDistance));
 }
 

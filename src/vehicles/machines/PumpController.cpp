@@ -82,13 +82,14 @@ void PumpController::onPhysicsStep() {
 void PumpController::onFrame() {
     // The pump's own screens, wherever the level lists them: the first control screen listed
     // may be any machine's, and the pump would never be heard.
-    if (pumpScreen(guiControler.get())) {
-        HydraulicSound(playHydraulicSound);
+    const ScreenControl* screen = pumpScreen(guiControler.get());
+    HydraulicSound(screen && playHydraulicSound);
+    // Parked for work, the truck is let go again by any screen but its work screen: its drive
+    // screen too, or it could never drive off the stand.
+    if (screen && screen->ScreenMode == ScreenControl::DrivingMode::WORKMODE)
         return;
-    }
     if (gw::Rigidbody* body = object().getComponent<gw::Rigidbody>())
         body->setKinematic(false);
-    HydraulicSound(false);
 }
 
 void PumpController::slewTower(float dt) {

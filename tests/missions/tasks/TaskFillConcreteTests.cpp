@@ -49,6 +49,7 @@ protected:
 
 TEST_F(PourTask, StartingShowsTheZonesAndTheZoneThatReachesTheCountStepsTheMission) {
     EXPECT_TRUE(w->findObject("Grid")) << "the task shows the spawner's zones";
+    EXPECT_EQ(journalOf({"StartArrow"}), std::vector<std::string>{"StartArrow Grid"});
     EXPECT_EQ(task("Pour").repeatAmount, 1);
     pour("Zone0");
     EXPECT_FALSE(w->findObject("Marker0"));

@@ -38,6 +38,7 @@ protected:
 
 TEST_F(Welding, TheWelderHeldInTheZoneForItsSecondsWeldsTheJoint) {
     EXPECT_TRUE(zone->object().activeSelf()) << "the task shows its zone";
+    EXPECT_EQ(journalOf({"StartArrow"}), std::vector<std::string>{"StartArrow Joint"});
     zone->onTriggerEnter(*welderCollider);
     EXPECT_TRUE(w->findObject("Liquid"));
     w.run(0.5f);

@@ -61,6 +61,43 @@ TEST_F(Lifecycle, EachClassGetsTheStepsItHasFrameAfterFrame) {
     EXPECT_EQ(journal(), expected) << "also after being switched off and on";
 }
 
+// The world keeps a list of whom each step calls: every way of switching a component off and
+// on again, and its neighbours in that list going away, must leave it called exactly while on.
+TEST_F(Lifecycle, FramesStopWhileSwitchedOffAndResumeAfter) {
+    struct Case {
+        const char* what;
+        void (*off)(gw::SceneObject& parent, Recorder& r);
+        void (*on)(gw::SceneObject& parent, Recorder& r);
+    };
+    const Case cases[] = {
+        {"component disabled", [](gw::SceneObject&, Recorder& r) { r.setEnabled(false); },
+         [](gw::SceneObject&, Recorder& r) { r.setEnabled(true); }},
+        {"its object switched off",
+         [](gw::SceneObject&, Recorder& r) { r.object().setActive(false); },
+         [](gw::SceneObject&, Recorder& r) { r.object().setActive(true); }},
+        {"its parent switched off", [](gw::SceneObject& p, Recorder&) { p.setActive(false); },
+         [](gw::SceneObject& p, Recorder&) { p.setActive(true); }},
+    };
+    for (const Case& c : cases) {
+        TestWorld w;
+        gw::SceneObject& parent = w.spawn("P");
+        gw::SceneObject& before = w->createObject("Before", &parent.node());
+        before.addComponent<FrameOnly>();
+        auto& r = w->createObject("C", &parent.node()).addComponent<Recorder>();
+        w.frame(0.02f);
+        c.off(parent, r);
+        w->destroy(before);  // the list closes up behind it at the end of the frame
+        w.frame(0.02f);
+        journal().clear();
+        w.frame(0.02f);
+        EXPECT_THAT(journal(), ElementsAre()) << c.what << ": nothing while off";
+        c.on(parent, r);
+        journal().clear();
+        w.frame(0.02f);
+        EXPECT_THAT(journal(), ElementsAre("r:physics", "r:frame", "r:late")) << c.what;
+    }
+}
+
 TEST_F(Lifecycle, SwitchingAnObjectOffDisablesComponentsBelowIt) {
     TestWorld w;
     gw::SceneObject& parent = w.spawn("P");

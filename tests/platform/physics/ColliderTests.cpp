@@ -151,6 +151,55 @@ TEST(ColliderPlacement, MovedToAnotherParentItJoinsTheBodyAboveIt) {
     EXPECT_EQ(nameAt(w, hooked.x + 10, hooked.z), "Load") << "it travels with the crane";
 }
 
+// Counts the shapes it is asked for: each one is a rebuild of the simulated shape.
+class CountingBoxCollider : public BoxCollider {
+public:
+    int shapesBuilt() const { return shapesBuilt_; }
+
+protected:
+    ColliderShape shape(const glm::vec3& scale) const override {
+        ++shapesBuilt_;
+        return BoxCollider::shape(scale);
+    }
+
+private:
+    mutable int shapesBuilt_ = 0;
+};
+
+TEST(ColliderPlacement, ShapesAreRebuiltForARealResizeOnlyNotForATurn) {
+    struct Case {
+        const char* what;
+        glm::vec3 parentScale;  // the arm's scale while it turns
+        bool rebuilt;
+        float top;  // m, height of the box's top afterwards
+    };
+    const Case cases[] = {
+        {"turning", glm::vec3(1.0f), false, 0.5f},
+        {"turning and growing", glm::vec3(1.0f, 3.0f, 1.0f), true, 1.5f},
+    };
+    for (const Case& c : cases) {
+        test::TestWorld w;
+        SceneObject& arm = w.spawn("Arm");
+        SceneObject& box = w.spawn("Box");
+        box.node().setParent(&arm.node());
+        auto& collider = box.addComponent<CountingBoxCollider>();
+        w.run(0.1f);
+        const int before = collider.shapesBuilt();
+        arm.node().setLocalScale(c.parentScale);
+        // Odd angles about a tilted axis leave rounding noise in the box's world scale.
+        for (int step = 1; step <= 50; ++step) {
+            arm.node().setLocalRotation(
+                glm::angleAxis(glm::radians(7.3f * static_cast<float>(step)),
+                               glm::normalize(glm::vec3(0.3f, 1, 0.1f))));
+            w.run(0.02f);
+        }
+        arm.node().setLocalRotation(glm::quat(1, 0, 0, 0));
+        w.run(0.1f);
+        EXPECT_EQ(collider.shapesBuilt() > before, c.rebuilt) << c.what;
+        EXPECT_NEAR(heightAt(w, 0, 0), c.top, 1e-3f) << c.what;
+    }
+}
+
 TEST(ColliderPlacement, StaticCollidersFollowTheirNodes) {
     test::TestWorld w;
     w.load(R"({"objects": [{"name": "Gate", "components": [{"type": "BoxCollider"}]}]})");

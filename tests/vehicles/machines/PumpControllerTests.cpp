@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/MeshRenderer.h"
 #include "vehicles/MachineRig.h"
 #include "vehicles/PlayerController.h"
@@ -183,6 +184,16 @@ TEST_F(Pump, ARayThatMeetsNothingWithinReachSendsNothing) {
     sprayButton();
     w.run(1.0f);
     EXPECT_EQ(zone->timer, 0.0f);
+}
+
+TEST_F(Pump, ParkedForWorkTheTruckIsLetGoByItsOwnDriveScreen) {
+    auto& body = pump->object().addComponent<gw::Rigidbody>();
+    body.setUseGravity(false);
+    w.run(0.1f);
+    EXPECT_TRUE(body.isKinematic()) << "standing still at work, the truck is parked";
+    show("Drive");
+    w.run(0.1f);
+    EXPECT_FALSE(body.isKinematic()) << "back in drive mode it drives off the stand";
 }
 
 TEST_F(Pump, TheButtonsDoNothingWhileAnotherVehicleIsDriven) {
