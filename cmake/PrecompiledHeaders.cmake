@@ -15,8 +15,11 @@ function(gw_precompile_common_headers target)
     target_precompile_headers(${target} PRIVATE ${GW_COMMON_HEADERS} ${ARGN})
 endfunction()
 
-# clang takes a precompiled header through -Xclang arguments, whose paths ccache cannot make
-# relative, so a fresh checkout would share no object with the cache: clang builds go without.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT DEFINED CMAKE_DISABLE_PRECOMPILE_HEADERS)
+# Only unoptimised GCC builds precompile. clang takes a precompiled header through -Xclang
+# arguments, whose paths ccache cannot make relative, so a fresh checkout would share nothing with
+# the cache. GCC 12, optimising behind these headers, reports false -Warray-bounds in the inlined
+# std::string code of render/LinePass.cpp and others.
+if(NOT DEFINED CMAKE_DISABLE_PRECOMPILE_HEADERS
+   AND (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug"))
     set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
 endif()
