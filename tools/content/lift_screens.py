@@ -32,7 +32,8 @@ def crane_work():
 def tower_crane_work():
     # The tower crane has no drive: its one screen has no mode button.
     name = "TowerCraneWork"
-    children = [slew_stick(name, "CraneTowerHorizontal", "towerCraneWorkSlewStick")] + \
+    children = [hud.camera_pad(name),
+                slew_stick(name, "CraneTowerHorizontal", "towerCraneWorkSlewStick")] + \
         hud.levers(name, [("Trolley", "Lever2", "Trolley"), ("Hook", "Lever3", "Hook")]) + \
         hud.top_bar(name) + [hud.legend(name, "Q/E slew   O/L trolley out/in   U/J hook up/down")]
     return hud.screen("ScreenControl", name, "towerCraneWork", children,

@@ -31,7 +31,8 @@ def pile_driver_work():
         if c["type"] == "Image":
             c["fields"]["color"] = [1, 1, 1, 1]
     return control_screen("PileDriver", "WORKMODE", PILE_WORK, [
-        hud.slew_stick(PILE_WORK, "PileDriverMovingHorizontal")] + hud.levers(PILE_WORK, PILE_LEVERS) +
+        hud.camera_pad(PILE_WORK), hud.slew_stick(PILE_WORK, "PileDriverMovingHorizontal")] +
+        hud.levers(PILE_WORK, PILE_LEVERS) +
         hud.top_bar(PILE_WORK) + [mode, hud.legend(
             PILE_WORK, "Q/E slew   K/I drill down/up   L/O tube down/up   J/U rope out/in   "
             "M: drive")])

@@ -96,6 +96,15 @@ bool InputAxes::buttonReleased(std::string_view name) const {
     return found != buttons_.end() && found->second.released;
 }
 
+bool InputAxes::takePress(std::string_view name) {
+    auto found = buttons_.find(name);
+    if (found == buttons_.end() || !found->second.pressed || found->second.pressTaken) {
+        return false;
+    }
+    found->second.pressTaken = true;
+    return true;
+}
+
 void InputAxes::setButton(InputFeederId feeder, std::string_view name, bool held) {
     if (setHolder(stateFor(buttons_, name), feeder, held)) {
         note(InputEvent::Kind::Button, feeder, name, 0.0f, held);
@@ -148,6 +157,7 @@ void InputAxes::beginFrame() {
     for (auto& [name, state] : buttons_) {
         state.pressed = false;
         state.released = false;
+        state.pressTaken = false;
     }
 }
 

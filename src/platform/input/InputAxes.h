@@ -44,6 +44,9 @@ public:
     // two frames reports both, so a quick tap is never lost.
     bool buttonPressed(std::string_view name) const;
     bool buttonReleased(std::string_view name) const;
+    // The press of this frame for the first caller only: one key press acts once, even when
+    // acting on it shows another reader of the same button later in the frame.
+    bool takePress(std::string_view name);
     void setButton(InputFeederId feeder, std::string_view name, bool held);
 
     // Drops every axis contribution and button hold of a feeder (a gamepad unplugged, a stick
@@ -73,6 +76,7 @@ private:
         std::vector<InputFeederId> holders;
         bool pressed = false;
         bool released = false;
+        bool pressTaken = false;
     };
     struct NameHash {
         using is_transparent = void;

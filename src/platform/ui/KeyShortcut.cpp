@@ -19,7 +19,7 @@ void KeyShortcut::onFrame() {
         return;
     // A switched-off button is out of a finger's reach, and so out of the key's.
     Button* button = object().getComponent<Button>();
-    if (button && button->enabled())
+    if (button && button->enabled() && input->axes().takePress(inputButton))
         button->click();
 }
 

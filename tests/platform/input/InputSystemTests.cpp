@@ -71,6 +71,20 @@ TEST(InputSystem, OneFrameStartsButtonsAndPointerTogether) {
     EXPECT_TRUE(input.pointer().held());
 }
 
+// A quick tap at a low frame rate: the key goes down and up inside one event batch.
+TEST(InputSystem, TapInsideOneBatchIsOnePress) {
+    TestWorld w;
+    InputSystem& input = InputSystem::install(w.world(), {1000, 500});
+    frame(w, input, {test::keyEvent(true, SDL_SCANCODE_M), test::keyEvent(false, SDL_SCANCODE_M)});
+    EXPECT_TRUE(input.axes().buttonPressed("Mode"));
+    EXPECT_FALSE(input.axes().buttonHeld("Mode"));
+    EXPECT_TRUE(input.axes().takePress("Mode"));
+    EXPECT_FALSE(input.axes().takePress("Mode")) << "the press acts once";
+
+    frame(w, input, {});
+    EXPECT_FALSE(input.axes().buttonPressed("Mode"));
+}
+
 TEST(InputSystem, GamepadThatCannotOpenIsAWarningNotACrash) {
     LogCapture log;
     TestWorld w;

@@ -51,5 +51,29 @@ TEST_F(KeyShortcutTest, HiddenOrDisabledButtonsIgnoreTheKey) {
     EXPECT_TRUE(recorder->calls.empty());
 }
 
+// A mode button swaps its screen for one whose mode button has the same key, as the drive and
+// work screens of a machine do: one press must not swap there and straight back.
+TEST_F(KeyShortcutTest, OnePressClicksOneButtonEvenWhenItShowsAnotherOfTheSameKey) {
+    SceneObject& c = canvas("Screens");
+    SceneObject& drive = panel(c, "DriveMode", {100, 10}, {80, 80});
+    SceneObject& work = panel(c, "WorkMode", {100, 10}, {80, 80});
+    ActionList swap = record("hide");
+    swap.actions.push_back(record("show").actions.front());
+    drive.addComponent<Button>().onClick = swap;
+    drive.addComponent<KeyShortcut>().inputButton = "Mode";
+    work.addComponent<Button>().onClick = record("hit");
+    work.addComponent<KeyShortcut>().inputButton = "Mode";
+    recorder->toHide = Ref<SceneObject>(&drive);
+    recorder->toShow = Ref<SceneObject>(&work);
+    // Both screens have been shown before, as after the first trip to the work screen.
+    step();
+    work.setActive(false);
+    step();
+
+    press("Mode");
+    EXPECT_THAT(recorder->calls, ::testing::ElementsAre("hide", "show"));
+    EXPECT_TRUE(work.activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace gw::test

@@ -29,6 +29,7 @@ public:
         t.operation("up", &UIRecorder::up);
         t.operation("value", &UIRecorder::value);
         t.operation("hide", &UIRecorder::hide);
+        t.operation("show", &UIRecorder::show);
     }
 
     void hit() { calls.push_back("hit"); }
@@ -44,9 +45,16 @@ public:
             o->setActive(false);
     }
 
+    void show() {
+        calls.push_back("show");
+        if (SceneObject* o = toShow.get())
+            o->setActive(true);
+    }
+
     std::vector<std::string> calls;
     std::vector<float> values;
     Ref<SceneObject> toHide;
+    Ref<SceneObject> toShow;
 };
 
 // A headless world with a display and an input service, and helpers that build UI in

@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/ui/Image.h"
 #include "vehicles/MachineRig.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/machines/ConcreteHoseButton.h"
@@ -203,6 +204,32 @@ TEST_F(Pump, TheButtonsDoNothingWhileAnotherVehicleIsDriven) {
     EXPECT_FALSE(pump->hoseLiftDown);
     EXPECT_FALSE(pump->concreteClicked);
     EXPECT_FALSE(w->findObject("Spray"));
+}
+
+// The hose button looks pressed while the hose is down, also after the player comes back.
+TEST_F(Pump, TheHoseButtonShowsWhetherTheHoseIsDown) {
+    const gw::Color own{1.0f, 0.72f, 0.1f, 1.0f};
+    gw::SceneObject& shown = w.spawn("HoseButton");
+    gw::Image& image = shown.addComponent<gw::Image>();
+    image.color = own;
+    ConcreteHoseButton& button = shown.addComponent<ConcreteHoseButton>();
+    w.run(0.1f);
+    EXPECT_EQ(image.color, own) << "hose up";
+
+    button.Click();
+    w.run(0.1f);
+    EXPECT_EQ(image.color, button.loweredColor) << "hose down";
+
+    players->currentCar = w->findObject("Lorry")->getComponent<Vehicle>();
+    w.run(0.1f);
+    EXPECT_EQ(image.color, own) << "another machine driven";
+    players->currentCar = pump->object().getComponent<Vehicle>();
+    w.run(0.1f);
+    EXPECT_EQ(image.color, button.loweredColor) << "back at the pump, the hose is still down";
+
+    button.Click();
+    w.run(0.1f);
+    EXPECT_EQ(image.color, own) << "raised again";
 }
 
 }  // namespace
