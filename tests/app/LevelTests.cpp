@@ -163,6 +163,29 @@ TEST_F(Level, FromTheMenuThroughTwoDrivesToTheNextMissionsShow) {
     EXPECT_GT(w->time().time - started, 14.0f) << "three shots of five seconds of game time";
 }
 
+// The second leg runs across the tip's open ground from wherever the lorry stopped in the bay, so
+// a driver arrives some metres off the tip's key point: the gate is met with the lorry's side
+// 8 m from the point.
+TEST_F(Level, TheTipsFinishGateIsMetWellToTheSideOfItsPoint) {
+    ASSERT_TRUE(load("Depot to tip"));
+    frames(2);
+    ASSERT_TRUE(toControlScreen());
+    MultiMission* mission = runningMission();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_TRUE(playUntil([&] { return mission->currentTaskId == 2; }, 300.0f))
+        << "the first leg ends at the pit's bay";
+    auto* leg = dynamic_cast<TaskReach*>(mission->currentTask.get());
+    ASSERT_NE(leg, nullptr);
+
+    Vehicle* lorry = registered<PlayerController>()->currentCar.get();
+    const glm::vec3 tip = leg->pointFinish->node().position();
+    const float halfWidth = 1.25f;
+    lorry->node().setPosition(tip + lorry->node().right() * (8.0f + halfWidth) +
+                              glm::vec3(0.0f, 0.5f, 0.0f));
+    frames(60);
+    EXPECT_TRUE(victory()) << "the lorry's side stands 8 m from the tip's point";
+}
+
 TEST_F(Level, AWinUnlocksTheNextMissionAndTheLockSurvivesARestart) {
     startTheGame();
     ASSERT_NO_FATAL_FAILURE(startLevelFromTheMenu(1));

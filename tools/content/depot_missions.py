@@ -129,7 +129,7 @@ def plans():
                 discription=["The excavator runs on tracks: it turns on the spot.",
                              "Take it to the pit junction."]),
         2: dict(tasks=[reach("DepotToPit", "DepotGate", "PitBay", "Track"),
-                       reach("PitToTip", "PitBay", "TipTop", "Track")],
+                       reach("PitToTip", "PitBay", "TipTop", "Track", gate="finishWide")],
                 discription=["Two legs today: first to the pit's loading bay, then up to the tip."]),
         3: dict(tasks=[obj("Show", components=[comp("TaskLookAt", repeatAmount=1, pointsToLook=shots)])],
                 discription=["The old town is coming down. Sit back and watch the show."]),
@@ -140,7 +140,7 @@ def plans():
                              "Press M for work mode. Lower the boom into the soil (K) to fill the "
                              "bucket, raise it (I) and slew right (E) over the lorry.",
                              "Tip the bucket (U) to drop the soil in the bed. Four buckets fill it."]),
-        5: dict(tasks=[reach("LoadToTheTip", "PitBay", "TipTop", "Track"),
+        5: dict(tasks=[reach("LoadToTheTip", "PitBay", "TipTop", "Track", gate="finishWide"),
                        obj("TipTheLoad", components=[comp(
                            "TaskUnloading", repeatAmount=2,
                            unloadingZones=["unloadAUnloading", "unloadBUnloading"])])],

@@ -17,14 +17,20 @@ def check_point_marker(key):
                      segments=24)]
 
 
-def finish_marker():
-    return obj("Finish", id="finish", active=False, components=[
-        comp("FinishZone", tag="Player"),
-        comp("SphereCollider", radius=6.0, isTrigger=True)], children=[
-        cylinder("Pad", 5.5, 0.08, [0.2, 0.8, 0.3, 1], position=(0, 0.1, 0), segments=32),
-        cylinder("PoleL", 0.2, 5, [0.9, 0.9, 0.9, 1], position=(-4.5, 2.5, 0), segments=8),
-        cylinder("PoleR", 0.2, 5, [0.9, 0.9, 0.9, 1], position=(4.5, 2.5, 0), segments=8),
-        box("Banner", (9, 1.2, 0.1), [0.2, 0.8, 0.3, 1], position=(0, 4.6, 0)),
+# The finish gates a reach task may put at its goal: (id, name, trigger radius in m). The tip's
+# top is open ground reached across country from the pit, so its gate is wider.
+FINISH_GATES = [("finish", "Finish", 6.0), ("finishWide", "FinishWide", 10.0)]
+
+
+def finish_marker(marker_id, name, radius):
+    green = [0.2, 0.8, 0.3, 1]
+    return obj(name, id=marker_id, active=False,
+               components=[comp("FinishZone", tag="Player"),
+                           comp("SphereCollider", radius=radius, isTrigger=True)], children=[
+        cylinder("Pad", radius - 0.5, 0.08, green, position=(0, 0.1, 0), segments=32),
+        cylinder("PoleL", 0.2, 5, [0.9, 0.9, 0.9, 1], position=(-0.75 * radius, 2.5, 0), segments=8),
+        cylinder("PoleR", 0.2, 5, [0.9, 0.9, 0.9, 1], position=(0.75 * radius, 2.5, 0), segments=8),
+        box("Banner", (1.5 * radius, 1.2, 0.1), green, position=(0, 4.6, 0)),
     ])
 
 
@@ -117,7 +123,7 @@ def build():
             obj("World", children=world.build() + [
                 s for module in LOCATION_MODULES for s in module.scenery()]),
             obj("Route", children=roads.build(check_point_marker)),
-            finish_marker(),
+        ] + [finish_marker(*gate) for gate in FINISH_GATES] + [
             obj("Vehicles", children=vehicles()),
             effects,
             mission_root,

@@ -132,6 +132,11 @@ def pile_driver():
     return machine
 
 
+# Front-wheel lock of the three-axle trucks, degrees: their wheelbase is a third longer than the
+# lorry's, so they need more lock to turn on the lorry's circle in the site's lanes.
+TRUCK_STEER_LOCK = 40
+
+
 def truck(name, car_type, mass, length, axles, children, controllers):
     """A three-axle truck chassis with its cab at the front; `axles` are the z of each axle."""
     r = 0.55
@@ -149,9 +154,9 @@ def truck(name, car_type, mass, length, axles, children, controllers):
         comp("BoxCollider", size=[2.5, 2.0, length], center=[0, 1.9, 0]),
         comp("VehiclePhysics", engineTorque=16000, topSpeed=45, brakeTorque=12000,
              suspensionStiffness=70, suspensionDampingRatio=0.6, suspensionTravel=0.3,
-             maxSteerAngle=32, wheels=[wheel_settings("Axles/" + n, r, 0.45, steered=front,
-                                                      driven=not front, handbrake=not front)
-                                       for n, _, _, front in wheels]),
+             maxSteerAngle=TRUCK_STEER_LOCK,
+             wheels=[wheel_settings("Axles/" + n, r, 0.45, steered=front, driven=not front,
+                                    handbrake=not front) for n, _, _, front in wheels]),
         comp("VehicleDriver"),
         engine_sound(),
     ] + controllers, children=[box("Chassis", (1.8, 0.4, length - 0.6), DARK, position=(0, 1.15, 0)),

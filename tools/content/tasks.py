@@ -11,8 +11,9 @@ def words(name):
     return re.sub(r"(?<=[a-z])(?=[A-Z])", " ", name).lower()
 
 
-def reach(name, start, finish, car, caption=None):
+def reach(name, start, finish, car, caption=None, gate="finish"):
+    """`gate`: the id of the finish gate put at the goal (the game's FINISH_GATES)."""
     return obj(name, components=[comp(
         "TaskReach", repeatAmount=1, car=car, pointStart=roads.key_id(start),
-        pointFinish=roads.key_id(finish), finishPrefub="finish"),
+        pointFinish=roads.key_id(finish), finishPrefub=gate),
         comp("TaskCaption", text=caption or "Drive to the " + words(finish))])
