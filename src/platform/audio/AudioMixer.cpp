@@ -10,16 +10,13 @@
 
 namespace gw {
 
-namespace {
-
-float clampedVolume(float volume) {
+float AudioMixer::clampedVolume(float volume) {
     return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
-float clampedPitch(float pitch) {
-    return std::isnan(pitch) ? 1.0f : std::clamp(pitch, AudioMixer::minPitch, AudioMixer::maxPitch);
-}
 
-}  // namespace
+float AudioMixer::clampedPitch(float pitch) {
+    return std::isnan(pitch) ? 1.0f : std::clamp(pitch, minPitch, maxPitch);
+}
 
 AudioMixer::AudioMixer() {
     voices_.reserve(maxVoices);

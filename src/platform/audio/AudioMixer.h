@@ -40,6 +40,9 @@ public:
     static constexpr std::size_t maxVoices = 64;
     static constexpr float minPitch = 0.125f;
     static constexpr float maxPitch = 8.0f;
+    // What the mixer plays for an authored value: NaN falls back to silence and normal pitch.
+    static float clampedVolume(float volume);
+    static float clampedPitch(float pitch);
 
     AudioMixer();
     ~AudioMixer();

@@ -2,27 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/AudioSource.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
 namespace gw {
-
-namespace {
-
-float clampedVolume(float volume) {
-    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-}
-
-float clampedPitch(float pitch) {
-    return std::isnan(pitch) ? 1.0f : std::clamp(pitch, AudioMixer::minPitch, AudioMixer::maxPitch);
-}
-
-}  // namespace
 
 void AudioSource::describe(TypeBuilder<AudioSource>& t) {
     t.field("clip", &AudioSource::clip_);
@@ -62,12 +47,12 @@ void AudioSource::loadClip() {
 }
 
 void AudioSource::onCreate() {
-    if (const float fixed = clampedVolume(volume_); fixed != volume_) {
+    if (const float fixed = AudioMixer::clampedVolume(volume_); fixed != volume_) {
         logWarning("AudioSource on ", object().path(), ": volume ", volume_,
                    " is outside 0..1; using ", fixed);
         volume_ = fixed;
     }
-    if (const float fixed = clampedPitch(pitch_); fixed != pitch_) {
+    if (const float fixed = AudioMixer::clampedPitch(pitch_); fixed != pitch_) {
         logWarning("AudioSource on ", object().path(), ": pitch ", pitch_,
                    " is outside 0.125..8; using ", fixed);
         pitch_ = fixed;
@@ -130,14 +115,14 @@ void AudioSource::setLoop(bool loop) {
 }
 
 void AudioSource::setVolume(float volume) {
-    volume_ = clampedVolume(volume);
+    volume_ = AudioMixer::clampedVolume(volume);
     if (AudioMixer* output = mixer()) {
         output->setVolume(voice_, volume_);
     }
 }
 
 void AudioSource::setPitch(float pitch) {
-    pitch_ = clampedPitch(pitch);
+    pitch_ = AudioMixer::clampedPitch(pitch);
     if (AudioMixer* output = mixer()) {
         output->setPitch(voice_, pitch_);
     }
