@@ -62,12 +62,13 @@ def attach_zone(lower, height):
 
 
 def load(name, size, tag, position, look):
-    """A load for the place task, its origin at the middle of its underside. It is kinematic:
-    carried by the hook, it moves with it and pushes nothing around."""
+    """A load for the place task, its origin at the middle of its underside. It is kinematic and
+    its volume a trigger: carried by the hook, it moves with it, and swung into the crane it
+    passes through instead of knocking the machine over."""
     lower = name[0].lower() + name[1:]
     return obj(name, id=lower, tag=tag, position=position, components=[
         comp("Rigidbody", isKinematic=True, useGravity=False),
-        comp("BoxCollider", size=list(size), center=[0, size[1] / 2, 0]),
+        comp("BoxCollider", size=list(size), center=[0, size[1] / 2, 0], isTrigger=True),
         comp("GrabContainer", id=lower + "Load", attach=lower + "Attach",
              hookPosition=lower + "HookPoint")], children=look + [
         obj("HookPoint", id=lower + "HookPoint", position=(0, size[1], 0)),
@@ -170,7 +171,9 @@ def plans():
                      condition=OUTRIGGERS_DOWN, state=True)])] +
                  [obj("PlacePanel%d" % i, components=[comp(
                      "TaskPlace", repeatAmount=1, car="AutoCraneWithHook",
-                     zone="panel%dPlace" % i, container="panel%dLoad" % i)]) for i in range(2)],
+                     zone="panel%dPlace" % i, container="panel%dLoad" % i),
+                     comp("TaskCaption", text="Lay the %s panel" % nth)])
+                  for i, nth in enumerate(("first", "second"))],
                  start="craneStart",
                  discription=["Two floor panels lie west of the crane. Lay them on the foundation "
                               "to its east.",
