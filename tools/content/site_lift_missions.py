@@ -53,10 +53,13 @@ def screens():
     return lift_screens.screens()
 
 
-def attach_zone(lower, height):
-    """Where the hook takes a load: a volume over it, shown by a ring while it waits."""
+def attach_zone(lower, size):
+    """Where the hook takes a load: a volume over the whole load and a metre past its edges,
+    which a hook lowered by eye meets, shown by a ring while it waits."""
+    height = size[1]
     return obj("AttachZone", id=lower + "AttachZone", active=False, components=[
-        comp("BoxCollider", size=[3, 2.5, 2], center=[0, height + 1.3, 0], isTrigger=True),
+        comp("BoxCollider", size=[size[0] + 2, 2.5, size[2] + 2], center=[0, height + 1.3, 0],
+             isTrigger=True),
         comp("AttachZone", id=lower + "Attach", HookTag="Hook")], children=[
         cylinder("Ring", 1.2, 0.05, MARK, position=(0, height + 0.05, 0), segments=24)])
 
@@ -72,7 +75,7 @@ def load(name, size, tag, position, look):
         comp("GrabContainer", id=lower + "Load", attach=lower + "Attach",
              hookPosition=lower + "HookPoint")], children=look + [
         obj("HookPoint", id=lower + "HookPoint", position=(0, size[1], 0)),
-        attach_zone(lower, size[1])])
+        attach_zone(lower, size)])
 
 
 def place_zone(name, tag, position, size):
@@ -180,7 +183,9 @@ def plans():
                               "Press M for work mode and set the crane up first: hold Y until its "
                               "four outriggers stand on the ground.",
                               "Slew with Q/E, raise or lower the boom with I/K, run the telescope "
-                              "out with O, and lower the hook with J into the ring over a panel.",
+                              "out with O, and lower the hook with J into the ring over a panel. "
+                              "C and the mouse wheel give a view from above, where the hook's "
+                              "shadow shows where it hangs.",
                               "Hook up (U), slew over the yellow mark and lower the panel onto it. "
                               "Then the second one."]),
         14: dict(tasks=[obj("PlaceTheBeam", components=[comp(
