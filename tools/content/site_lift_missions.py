@@ -79,10 +79,11 @@ def load(name, size, tag, position, look):
 
 
 def place_zone(name, tag, position, size):
-    """Where a load is set down: it snaps to this zone's pose as it enters from above."""
+    """Where a load is set down: it snaps to this zone's pose as it enters from above, anywhere
+    within a metre of the mark, which is as near as a load swung on a rope is set by eye."""
     lower = name[0].lower() + name[1:]
     return obj(name, id=lower + "Zone", layer="Zones", position=position, active=False, components=[
-        comp("BoxCollider", size=[size[0] + 0.4, 3, size[2] + 0.3], center=[0, 1.5, 0],
+        comp("BoxCollider", size=[size[0] + 2, 3, size[2] + 2], center=[0, 1.5, 0],
              isTrigger=True),
         comp("PlaceZone", id=lower, tag=tag)], children=[
         box("Marker", (size[0] + 0.2, 0.04, size[2] + 0.2), MARK, position=(0, 0.03, 0),
@@ -196,7 +197,9 @@ def plans():
                               "Q/E slew the jib, O/L run the trolley out and in, U/J raise and "
                               "lower the hook.",
                               "Lower the hook into the ring over the beam, lift it, and set it "
-                              "down on the yellow mark between the columns."]),
+                              "down on the yellow mark between the columns.",
+                              "C gives a view round the hook: drag it to look from above or from "
+                              "the side, and zoom with the mouse wheel."]),
         15: dict(tasks=[reach("DriveToTheRailway", "SiteGate", "RailCrossing", "WM500U_WTW"),
                         obj("WeldTheJoint", components=[comp(
                             "TaskWelding", repeatAmount=1, car="WM500U_WTW",
