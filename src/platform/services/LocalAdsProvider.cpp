@@ -9,6 +9,7 @@
 #include "platform/services/LocalAdPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Text.h"
@@ -209,6 +210,8 @@ SceneObject& LocalAdsProvider::makePanel(const std::string& message) {
     world_.dontDestroyOnLoad(root);
     root.addComponent<Canvas>().sortOrder = kAdSortOrder;
     root.addComponent<LocalAdPanel>();
+    // Over the game's panels the X is the one button the keys' focus can reach.
+    root.addComponent<FocusGroup>();
 
     SceneObject& backdrop = world_.createObject("Backdrop", &root.node());
     stretch(backdrop);
