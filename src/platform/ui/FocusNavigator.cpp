@@ -102,7 +102,7 @@ std::vector<FocusNavigator::Target> FocusNavigator::targetsOf(const World& world
     std::vector<Target> targets;
     const UIFrame frame = UIFrame::build(world, Display::sizeOf(world));
     for (const UIElement& e : frame.elements()) {
-        Button* button = liveButton(*e.object);
+        Button* button = e.image ? liveButton(*e.object) : nullptr;
         if (!button || !button->interactable)
             continue;
         // As a mouse would find it: not under another panel.
