@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "ShippedLevel.h"
+#include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenControl.h"
+#include "framework/screens/ScreenLose.h"
 #include "framework/screens/ScreenMissionText.h"
 #include "framework/screens/ScreenPause.h"
+#include "framework/screens/ScreenVictory.h"
 #include "missions/MissionController.h"
 #include "platform/core/Application.h"
 #include "platform/ui/Button.h"
@@ -117,6 +120,25 @@ TEST_F(MenuFocus, ThePauseScreensButtonsAnswerTheArrowsThatDriveOnTheControlScre
     press(SDL_SCANCODE_RETURN);
     frames(3);
     EXPECT_EQ(w->activeScene().name(), "Menu");
+}
+
+// A mission's end starts on the button that goes on: Next after a win, Restart after a loss.
+TEST_F(MenuFocus, TheEndOfAMissionStartsOnTheButtonThatGoesOn) {
+    ASSERT_TRUE(load(0));
+    ASSERT_TRUE(toControlScreen());
+    auto* gui = registered<GUIController>();
+    gui->showScreen<ScreenVictory>();
+    frame();
+    EXPECT_EQ(focused(), "VictoryNext");
+    press(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(focused(), "VictoryRestart");
+    press(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(focused(), "VictoryMenu");
+    gui->showScreen<ScreenLose>();
+    frame();
+    EXPECT_EQ(focused(), "LoseRestart");
+    press(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(focused(), "LoseMenu");
 }
 
 }  // namespace

@@ -104,14 +104,14 @@ def build():
     chapters = screen("ScreenChapters", "ChaptersScreen", "chapters", header("Choose a location") + [
         grid("Locations", [location_button(i, l) for i, l in enumerate(LOCATIONS)], 4, (270, 300)),
         back_button("start"),
-        key_hint("Arrows and Enter, or 1-%d: choose a location   Backspace: back" % len(LOCATIONS)),
+        key_hint("Arrows and Enter, or 1-%d: choose a location   Backspace or Escape: back" % len(LOCATIONS)),
     ], focus=ui.focus_group(remembers=True))
     location_screens = [
         screen("Screen", "Missions%d" % i, "missions%d" % i, header(l[0]) + [
             grid("Levels", [level_button(m, place) for place, m in enumerate(missions_of(i))], 4,
                  (230, 200)),
             back_button("chapters"),
-            key_hint("Arrows and Enter, or 1-%d in order: choose a mission   Backspace: back" %
+            key_hint("Arrows and Enter, or 1-%d in order: choose a mission   Backspace or Escape: back" %
                      min(9, len(missions_of(i)))),
         ], focus=ui.focus_group()) for i, l in enumerate(LOCATIONS)]
     loading = screen("ScreenLoading", "LoadingScreen", "loading", [
