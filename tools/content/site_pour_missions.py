@@ -92,8 +92,10 @@ def plans():
                              hole="hole1Hole")],
                  start=START,
                  discription=["Two holes wait for concrete. Drive the mixer to the site.",
-                              "Stop with the mixer's back by a hole. O/L swings the chute out "
-                              "and K tips it down over the hole.",
-                              "Hold it there until the hole is full, lift the chute (I) and fill "
-                              "the other hole."]),
+                              "The arrow shows the hole to fill, and Target is how far the end "
+                              "of the chute, at the mixer's back, is from it. Back up to the "
+                              "hole until Target reads 1 or 2 m and press M for work mode.",
+                              "O/L swings the chute out and K tips it down over the hole. Hold "
+                              "it there until the hole is full, lift the chute (I), press M to "
+                              "drive on and fill the other hole."]),
     }
