@@ -101,6 +101,8 @@ int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook) 
             if (std::optional<int> code = tape->endFrame(world))
                 return end(*code);
         }
+        if (world.sceneJustLoaded())
+            world.runFirstFrameStepsAhead();
     }
     return end(0);
 }
@@ -184,10 +186,12 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
             if (std::optional<int> code = tape->endFrame(world))
                 return end(*code);
         }
-        // The loading screen is still up: the new scene's files and GPU copies are made now,
-        // not in the frames that first show them.
-        if (world.sceneJustLoaded())
+        // The loading screen is still up: the new scene's start-up, files and GPU copies are
+        // made now, not in the frames that first show them.
+        if (world.sceneJustLoaded()) {
+            world.runFirstFrameStepsAhead();
             renderer->prepare(sceneRenderer.prepare(world), size);
+        }
         const bool lastFrame = cl.frames >= 0 && i + 1 == cl.frames;
         // A scene loaded at the end of this frame has not placed its cameras or shown its
         // screens yet: the screen keeps the frame before until the scene's first frame has run.
