@@ -28,10 +28,8 @@ struct Renderer::Passes {
     MeshCache meshes;
     TextureCache textures;
     ShadowMap shadowMap;
-    RenderTarget scene;    // multisampled 3D scene; unused without multisampling
-    RenderTarget capture;  // off-screen frames, made by the first capture()
-    GLuint shown = 0;      // the framebuffer the last frame went to: 0 (the window) or capture's
-    glm::ivec2 shownSize{0};
+    RenderTarget scene;   // multisampled 3D scene; unused without multisampling
+    RenderTarget output;  // resolved scene plus UI: what the window shows
     std::unique_ptr<MeshPass> mesh;
     std::unique_ptr<SkyPass> sky;
     std::unique_ptr<LinePass> lines;
@@ -91,19 +89,20 @@ void Renderer::prepare(const RenderAssets& assets, const glm::ivec2& size) {
 void Renderer::ensureTargets(const glm::ivec2& size) {
     if (settings_.msaaSamples > 1)
         passes_->scene.ensure(size, settings_.msaaSamples);
+    passes_->output.ensure(size, 1);
 }
 
 void Renderer::render(const RenderFrame& frame, const glm::ivec2& size) {
-    draw(frame, size, 0);
+    draw(frame, size);
+    passes_->output.resolveTo(0);
 }
 
 Texture Renderer::capture(const RenderFrame& frame, const glm::ivec2& size) {
-    passes_->capture.ensure(size, 1);
-    draw(frame, size, passes_->capture.framebuffer());
+    draw(frame, size);
     return readPixels();
 }
 
-void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size, GLuint target) {
+void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size) {
     Passes& p = *passes_;
     const std::uint64_t meshUploads = p.meshes.uploads();
     const std::uint64_t textureUploads = p.textures.uploads();
@@ -120,18 +119,10 @@ void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size, GLuint tar
     stats_ = RenderStats{};
     p.mesh->count(shadows, stats_);
 
-    // Without multisampling the scene goes straight into the target, saving a copy and a
-    // colour and depth buffer the size of the screen.
+    // Without multisampling the scene goes straight into the output, saving a copy.
     const bool multisampled = settings_.msaaSamples > 1;
     ensureTargets(size);
-    const auto bindTarget = [&] {
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glViewport(0, 0, size.x, size.y);
-    };
-    if (multisampled)
-        p.scene.bind();
-    else
-        bindTarget();
+    (multisampled ? p.scene : p.output).bind();
     const CameraView& camera = frame.camera;
     const glm::vec3 clear = camera.clear == ClearMode::SolidColor
                                 ? glm::clamp(camera.backgroundColor, 0.0f, 1.0f)
@@ -148,8 +139,8 @@ void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size, GLuint tar
     p.mesh->drawOverlay(lit, p.shadowMap);
 
     if (multisampled) {
-        p.scene.resolveTo(target);
-        bindTarget();
+        p.scene.resolveTo(p.output.framebuffer());
+        p.output.bind();
     }
     p.ui->draw(frame.ui, size, p.textures);
 #ifdef GW_DEVELOPMENT_BUILD
@@ -162,16 +153,13 @@ void Renderer::draw(const RenderFrame& frame, const glm::ivec2& size, GLuint tar
     stats_.textureUploads = static_cast<int>(p.textures.uploads() - textureUploads);
     p.meshes.endFrame();
     p.textures.endFrame();
-    p.shown = target;
-    p.shownSize = size;
 }
 
 Texture Renderer::readPixels() const {
-    const glm::ivec2 size = passes_->shownSize;
+    const RenderTarget& output = passes_->output;
+    const glm::ivec2 size = output.size();
     std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(size.x) * size.y * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, passes_->shown);
-    // The window's frame is in its back buffer until the swap.
-    glReadBuffer(passes_->shown == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, output.framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<std::uint8_t> rgba(bottomUp.size());

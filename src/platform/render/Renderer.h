@@ -38,12 +38,11 @@ public:
     // that its frames copy nothing; call it while the scene loads. size (px): the frames' size,
     // for which the render targets are made now too.
     void prepare(const RenderAssets& assets, const glm::ivec2& size);
-    // Draws the frame at size (px) into the window's back buffer; swap the window after.
+    // Draws the frame at size (px) into the window's framebuffer; swap the window after.
     void render(const RenderFrame& frame, const glm::ivec2& size);
     // Draws the frame off-screen at any size (px) and returns its pixels.
     [[nodiscard]] Texture capture(const RenderFrame& frame, const glm::ivec2& size);
-    // The pixels of the last frame drawn, as a screenshot; a rendered frame's only until the
-    // window is swapped.
+    // The pixels of the last frame drawn, as a screenshot.
     [[nodiscard]] Texture readPixels() const;
     [[nodiscard]] bool saveScreenshot(const std::string& path, std::string& error) const;
 
@@ -62,8 +61,7 @@ private:
     struct Passes;
 
     explicit Renderer(const RendererSettings& settings);
-    // Into framebuffer target (0 = the window).
-    void draw(const RenderFrame& frame, const glm::ivec2& size, unsigned target);
+    void draw(const RenderFrame& frame, const glm::ivec2& size);
     void ensureTargets(const glm::ivec2& size);
 
     RendererSettings settings_;
