@@ -177,6 +177,9 @@ PUMP_BOOM = [("boom1", 7.5, -80, -85, 5),
 PUMP_BOOM_SPEED = 14  # degrees/s
 PUMP_HOSE = 3.0  # m of end hose
 PUMP_TOWER = (0, 2.2, -2.6)  # on the chassis, near the rear
+# The follow view at work: m behind and above the point it trails, and m from the tower out to
+# that point along the boom's working side.
+PUMP_WORK_VIEW = (24, 20, 20)
 
 
 def pump_arms(scope, levers):
@@ -230,6 +233,10 @@ def concrete_pump():
         box("Pedestal", (1.3, 1.1, 1.3), ORANGE_RED, position=(0, 0.8, 0), children=[
             box("Plate", (1.32, 0.3, 1.32), DARK, position=(0, -0.3, 0))]),
         cylinder("Swivel", 0.18, 0.8, STEEL, position=(0.75, 0.9, 0), segments=12),
+        # The work view trails this point, out along the boom's working side, so it turns with
+        # the tower and looks along the boom.
+        obj("WorkViewPoint", id="workViewPoint", position=(0, 1.5, -PUMP_WORK_VIEW[2]),
+            rotation=(0, 180, 0)),
         hydraulics(), boom])
     outriggers = [box("Outrigger%s%d" % (s, i), (0.25, 1.3, 0.25), ORANGE_RED,
                       position=(x, 1.0, z), children=[
@@ -255,7 +262,11 @@ def concrete_pump():
                  [comp("PumpController", tower="tower", concreteSpray="concreteSpray",
                        concreteHose="concreteHose", hoseEnd="hoseEnd", speedTower=15,
                        speedHose=2, objectOnConcreteLayer=1 << 11,
-                       hydraulicSound="hydraulicSound")])
+                       hydraulicSound="hydraulicSound"),
+                  # At work the view stands back far enough to show the raised boom and the
+                  # slab beside the truck.
+                  comp("WorkView", target="workViewPoint", distance=PUMP_WORK_VIEW[0],
+                       height=PUMP_WORK_VIEW[1])])
 
 
 def concrete_mixer():
