@@ -53,6 +53,7 @@ public:
     void DownSpeedFromDig();
     void PressHandbrake();
     void ReleaseHandbrake();
+    bool handbrakePressed() const { return handbrakePressed_; }
 
     // The running vehicle; none until the first physics step with the Rigidbody simulated.
     WheeledVehicle* vehicle() { return vehicle_.get(); }
