@@ -589,13 +589,29 @@ void World::forEachActiveObject(const std::function<void(SceneObject&)>& visit) 
         walk(*root);
 }
 
+SceneObject* World::firstActiveObject(const std::function<bool(SceneObject&)>& match) const {
+    const std::function<SceneObject*(SceneObject&)> search = [&](SceneObject& o) -> SceneObject* {
+        if (!o.activeInHierarchy_ || o.destroyed_)
+            return nullptr;
+        if (match(o))
+            return &o;
+        for (Node* child : o.node().children()) {
+            if (SceneObject* found = search(child->object()))
+                return found;
+        }
+        return nullptr;
+    };
+    for (const Scene* scene : {active_.get(), persistent_.get()}) {
+        for (SceneObject* root : scene->roots_) {
+            if (SceneObject* found = search(*root))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 SceneObject* World::findObject(std::string_view name) const {
-    SceneObject* found = nullptr;
-    forEachActiveObject([&](SceneObject& o) {
-        if (!found && o.name() == name)
-            found = &o;
-    });
-    return found;
+    return firstActiveObject([name](SceneObject& o) { return o.name() == name; });
 }
 
 std::vector<SceneObject*> World::findObjectsWithTag(std::string_view tag) const {

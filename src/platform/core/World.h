@@ -88,6 +88,9 @@ public:
     std::vector<SceneObject*> findObjectsWithTag(std::string_view tag) const;
     // Every active object, hierarchy order (active scene first, then the surviving objects).
     void forEachActiveObject(const std::function<void(SceneObject&)>& visit) const;
+    // The first active object, in that order, that `match` accepts; the search stops there.
+    // `match` only looks: it must not change the tree.
+    SceneObject* firstActiveObject(const std::function<bool(SceneObject&)>& match) const;
     // Runs after every scene file loads, before its first frame: services read there what the
     // scene's objects, switched on or not, will need, so that no frame waits for a file.
     void addSceneLoadedHook(std::function<void(const Scene&)> hook);
@@ -220,9 +223,9 @@ std::vector<T*> World::findAll() const {
 template <typename T>
 T* World::findFirst() const {
     T* found = nullptr;
-    forEachActiveObject([&](SceneObject& o) {
-        if (!found)
-            found = o.getComponent<T>();
+    firstActiveObject([&](SceneObject& o) {
+        found = o.getComponent<T>();
+        return found != nullptr;
     });
     return found;
 }
