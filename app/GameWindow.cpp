@@ -3,13 +3,18 @@
 #include "GameWindow.h"
 
 #include <cstdio>
+#include <future>
 
 #include "StartLoadingScreen.h"
 #include "platform/core/Log.h"
+#include "platform/scene/FontSet.h"
 
 std::unique_ptr<GameWindow> GameWindow::open(Session& session, const CommandLine& cl,
                                              std::string& error) {
     StartupSteps& steps = session.startupSteps();
+    // The UI fonts are read while the window opens; the renderer waits for them if it must.
+    const std::future<void> fonts =
+        std::async(std::launch::async | std::launch::deferred, [] { gw::FontSet::standard(); });
     std::unique_ptr<GameWindow> game(new GameWindow(session.assetsDirectory()));
     gw::WindowSettings settings;
     settings.width = static_cast<int>(session.displaySize().x);

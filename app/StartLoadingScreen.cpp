@@ -19,11 +19,12 @@ bool showStartLoadingScreen(const std::string& assetsDirectory, GameWindow& wind
         return false;
     }
     const glm::ivec2 size = window.window().drawableSize();
+    // Nothing to prepare: its backdrop and text need no scene targets, and a picture would be
+    // copied as it is first drawn, in this one frame.
     gw::SceneRenderer& scene = window.sceneRenderer();
-    window.renderer().prepare(scene.prepare(screen), size);
     gw::RenderFrame frame;
     scene.build(screen, glm::vec2(size), frame);
-    window.renderer().render(frame, size);
+    window.renderer().renderUi(frame, size);
     window.window().swapBuffers();
     return true;
 }
