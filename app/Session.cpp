@@ -141,17 +141,19 @@ std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0
 }
 
 bool Session::loadStartScene(std::string& error) {
-    {
-        ReadScene read = startScene_.get();
-        if (!read.scene) {
-            error = read.error;
-            return false;
-        }
-        if (gw::LoadResult r = world_->loadParsedScene(*read.scene); !r) {
-            error = r.error;
-            return false;
-        }
-    }  // the parsed file goes before the renderer's copies of the scene come
+    ReadScene read = startScene_.get();
+    if (!read.scene) {
+        error = read.error;
+        return false;
+    }
+    if (gw::LoadResult r = world_->loadParsedScene(*read.scene); !r) {
+        error = r.error;
+        return false;
+    }
+    // Freeing a parsed scene file takes a while (a tree of many small parts): that happens on
+    // the side, while the renderer copies the scene.
+    parsedSceneFreed_ = std::async(std::launch::async | std::launch::deferred,
+                                   [parsed = std::move(read.scene)]() mutable { parsed.reset(); });
     steps_.finish("scene load");
     return true;
 }

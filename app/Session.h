@@ -53,4 +53,5 @@ private:
     std::unique_ptr<gw::World> world_;
     std::unique_ptr<RunTape> tape_;  // after the world: it lets go of the input first
     std::future<ReadScene> startScene_;
+    std::future<void> parsedSceneFreed_;
 };
