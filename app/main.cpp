@@ -106,6 +106,9 @@ int main(int argc, char** argv) {
         if (auto* store = world.findFirst<Construction::DataController>())
             store->currentMission = mission;
     }
+    // The mission starts while the loading screen is still up, not in the first frame shown.
+    world.runFirstFrameStepsAhead();
+    session->startupSteps().finish("scene start");
     Autopilot pilot(world);
     const FrameHook hook = cl->autoplay
                                ? autoplayHook(world, pilot, cl->timeLimit, !cl->screenshot.empty())
