@@ -98,6 +98,9 @@ TEST_F(Level, TheMenusAnswerKeysFromPlayToAnOpenMissionsBriefing) {
     press(SDL_SCANCODE_BACKSPACE);
     EXPECT_TRUE(shown("StartScreenPanel")) << "Backspace goes back";
     press(SDL_SCANCODE_RETURN);
+    press(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(shown("StartScreenPanel")) << "so does Escape";
+    press(SDL_SCANCODE_RETURN);
     press(SDL_SCANCODE_1);
     EXPECT_TRUE(shown("Missions0Panel")) << "1: the first location";
     press(SDL_SCANCODE_3);

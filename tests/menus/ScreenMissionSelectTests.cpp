@@ -1,6 +1,7 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,7 +13,12 @@
 #include "framework/screens/ScreenMissionSelect.h"
 #include "menus/MenuFixture.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusGroup.h"
 
 namespace {
 
@@ -105,6 +111,33 @@ TEST_F(MissionGrid, LockedButtonsStayClickableAndOnlyChooseTheMission) {
     grid().back()->object().getComponent<gw::Button>()->click();  // mission 14, locked
     EXPECT_EQ(DataController::Instance()->currentMission, 14);
     EXPECT_FALSE(w->sceneLoadPending()) << "the scene load is a separate authored action";
+}
+
+// A locked mission of this grid still clicks for a mouse, so the keys' focus reaches it too.
+TEST_F(MissionGrid, TheKeysReachTheLockedMissionsAMouseCanClick) {
+    w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
+    gw::InputSystem& input = gw::InputSystem::install(w.world(), {1280, 720});
+    openWithProgress("Missions", 12);
+    gw::SceneObject& cells = *w->findObject("Grid");
+    cells.addComponent<gw::Canvas>();
+    cells.addComponent<gw::FocusGroup>();
+    w.spawn("EventSystem").addComponent<gw::EventSystem>();
+    select().GenerateButtonGrid();
+    const auto tap = [&](const char* name) {
+        input.axes().setButton(name, true);
+        w.frame();
+        input.beginFrame();
+        input.axes().setButton(name, false);
+        w.frame();
+        input.beginFrame();
+    };
+    for (int i = 0; i < 4; ++i)
+        tap("MenuRight");
+    EXPECT_EQ(w->findFirst<gw::EventSystem>()->focusedButton(),
+              grid().back()->object().getComponent<gw::Button>())
+        << "the row walked to mission 14, past the locked 13";
+    tap("Confirm");
+    EXPECT_EQ(DataController::Instance()->currentMission, 14);
 }
 
 TEST_F(MissionGrid, PlainTemplateIsTintedWithoutAPicture) {

@@ -5,11 +5,12 @@ from . import ui
 from .scene import action, comp, obj
 
 
-def screen(kind, name, id, children, pause=False, extra=None):
+def screen(kind, name, id, children, pause=False, extra=None, focus=False):
     fields = dict(canvases=[id + "Panel"], screenPauseGame=pause)
     fields.update(extra or {})
     return obj(name, id=id, components=[comp(kind, **fields)],
-               children=[ui.canvas(name + "Panel", id=id + "Panel", active=False, children=children)])
+               children=[ui.canvas(name + "Panel", id=id + "Panel", active=False, children=children,
+                                   extra=[ui.focus_group()] if focus else None)])
 
 
 def small_button(name, text, on_click, anchor, position, key=None, size=(150, 64), color=None):
@@ -160,7 +161,8 @@ def build_screens():
                      align="Right", id="briefingCount"),
             briefing_next,
         ])], pause=True, extra={"missionText": "briefingText", "missionName": "briefingName",
-                                "slideCount": "briefingCount", "nextLabel": "briefingNextLabel"})
+                                "slideCount": "briefingCount", "nextLabel": "briefingNextLabel"},
+        focus=True)
     pause = screen("ScreenPause", "Pause", "pause", [
         ui.panel("Shade", "center", (0, 0), (4000, 4000), color=[0, 0, 0, 0.5]),
         ui.panel("Card", "center", (0, 0), (760, 460), color=[0.12, 0.13, 0.15, 0.95], children=[
@@ -171,18 +173,19 @@ def build_screens():
             card_button("PausePlay", "Play", "PlayButton", -240, "Pause", ui.ACCENT),
             card_button("PauseRestart", "Restart", "Restart", 0),
             card_button("PauseMenu", "Menu", "MenuButton", 240),
-        ])], pause=True, extra={"missionName": "pauseName", "missionText": "pauseText"})
+        ])], pause=True, extra={"missionName": "pauseName", "missionText": "pauseText"}, focus=True)
     victory = screen("ScreenVictory", "Victory", "victory", dialog(
         "Mission complete!", "Well done. The next job is waiting.", [
             card_button("VictoryNext", "Next", "NextLevelButton", 240, "Confirm", ui.ACCENT),
             card_button("VictoryRestart", "Restart", "Restart", 0),
             card_button("VictoryMenu", "Menu", "MenuButton", -240),
-        ], ui.GOOD, subtitle_id="victorySubtitle"), pause=True, extra={"subtitle": "victorySubtitle"})
+        ], ui.GOOD, subtitle_id="victorySubtitle"), pause=True, extra={"subtitle": "victorySubtitle"},
+        focus=True)
     lose = screen("ScreenLose", "Lose", "lose", dialog(
         "Mission failed", "That did not go to plan. Try again?", [
             card_button("LoseRestart", "Restart", "Restart", -130, "Confirm", ui.ACCENT),
             card_button("LoseMenu", "Menu", "MenuButton", 130),
-        ], ui.BAD), pause=True)
+        ], ui.BAD), pause=True, focus=True)
     loading = screen("ScreenLoading", "Loading", "loading", [
         ui.panel("Backdrop", "center", (0, 0), (4000, 4000), color=[0.08, 0.08, 0.09, 1]),
         ui.label("Loading", "Loading...", "center", (0, 0), (600, 80), font=48)])

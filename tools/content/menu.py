@@ -59,11 +59,11 @@ def location_button(index, location):
         ])
 
 
-def screen(kind, name, id, canvas_children, pause=False, active=False):
+def screen(kind, name, id, canvas_children, pause=False, active=False, focus=None):
     panel_id = id + "Panel"
     return obj(name, id=id, components=[comp(kind, canvases=[panel_id], screenPauseGame=pause)],
                children=[ui.canvas(name + "Panel", id=panel_id, active=active,
-                                   children=canvas_children)])
+                                   children=canvas_children, extra=[focus] if focus else None)])
 
 
 def header(title):
@@ -76,7 +76,9 @@ def header(title):
 def back_button(target):
     return ui.button("Back", "Back", [action("gui", "GUIController", "showScreen", target)],
                      anchor="bottom-left", position=(30, -30), size=(200, 70),
-                     color=[0.85, 0.85, 0.85, 1], extra=[comp("KeyShortcut", inputButton="Back")])
+                     color=[0.85, 0.85, 0.85, 1],
+                     extra=[comp("KeyShortcut", inputButton="Back"),
+                            comp("KeyShortcut", inputButton="Pause")])
 
 
 def grid(name, children, columns, cell):
@@ -98,20 +100,20 @@ def build():
         ui.button("Play", "PLAY", [action("gui", "GUIController", "showScreen", "chapters")],
                   anchor="center", position=(0, 120), size=(320, 96), font=44,
                   extra=[comp("KeyShortcut", inputButton="Confirm")]),
-    ] + services.start_screen_buttons(), active=True)
+    ] + services.start_screen_buttons(), active=True, focus=ui.focus_group())
     chapters = screen("ScreenChapters", "ChaptersScreen", "chapters", header("Choose a location") + [
         grid("Locations", [location_button(i, l) for i, l in enumerate(LOCATIONS)], 4, (270, 300)),
         back_button("start"),
-        key_hint("Keys: 1-%d choose a location   Backspace: back" % len(LOCATIONS)),
-    ])
+        key_hint("Arrows and Enter, or 1-%d: choose a location   Backspace or Escape: back" % len(LOCATIONS)),
+    ], focus=ui.focus_group(remembers=True))
     location_screens = [
         screen("Screen", "Missions%d" % i, "missions%d" % i, header(l[0]) + [
             grid("Levels", [level_button(m, place) for place, m in enumerate(missions_of(i))], 4,
                  (230, 200)),
             back_button("chapters"),
-            key_hint("Keys: 1-%d choose a mission, in order   Backspace: back" %
+            key_hint("Arrows and Enter, or 1-%d in order: choose a mission   Backspace or Escape: back" %
                      min(9, len(missions_of(i)))),
-        ]) for i, l in enumerate(LOCATIONS)]
+        ], focus=ui.focus_group()) for i, l in enumerate(LOCATIONS)]
     loading = screen("ScreenLoading", "LoadingScreen", "loading", [
         ui.panel("Backdrop", "center", (0, 0), (4000, 4000), color=[0.08, 0.08, 0.09, 1]),
         ui.label("Loading", "Loading...", "center", (0, 0), (600, 80), font=48),

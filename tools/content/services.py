@@ -13,9 +13,9 @@ def ads_manager():
     """The manager's object, named as the manager looks its children up."""
     fake_ad = obj("AdCanvas", components=[
         comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1,
-             sortOrder=AD_CANVAS_SORT)], children=[
+             sortOrder=AD_CANVAS_SORT), ui.focus_group()], children=[
         ui.panel("Backdrop", "center", (0, 0), (4000, 4000), color=[0.05, 0.06, 0.08, 0.94]),
-        ui.label("Caption", "Test advertisement (X or Backspace closes it)", "center", (0, -90),
+        ui.label("Caption", "Test advertisement (X, Backspace or Enter closes it)", "center", (0, -90),
                  (900, 60), font=30,
                  color=[0.7, 0.72, 0.75, 1]),
         ui.label("FakeMessageText", "", "center", (0, 0), (900, 110), font=72, bold=True),

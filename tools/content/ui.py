@@ -35,9 +35,16 @@ def stretch(margin=0):
                 position=[0, 0], size=[-2 * margin, -2 * margin])
 
 
-def canvas(name, id=None, children=None, active=None, sort=0):
+def canvas(name, id=None, children=None, active=None, sort=0, extra=None):
     return obj(name, id=id, active=active, children=children, components=[
-        comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1, sortOrder=sort)])
+        comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1, sortOrder=sort)] +
+        (extra or []))
+
+
+def focus_group(remembers=False):
+    """The arrows, the d-pad and the left stick move a focus over the panel's buttons, and
+    Enter or A clicks the focused one; panels without it leave the arrows to driving."""
+    return comp("FocusGroup", remembersFocus=remembers)
 
 
 def panel(name, anchor="center", position=(0, 0), size=(400, 300), color=PANEL, id=None,

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "services/VT_Notifications.h"
 
@@ -62,6 +63,7 @@ void MenuManager::onStart() {
     // Coming back from a paused level must not leave the menu frozen.
     world().setTimeScale(1.0f);
     UpdateAllowedLevels();
+    focusNewestLevels();
     if (VT_Notifications* reminder = VT_Notifications::instance.get())
         reminder->SendNotification("Break time is over!", "Let's get back to work!", 86400);
 }
@@ -102,6 +104,17 @@ void MenuManager::UpdateAllowedLevels() {
     const int last = std::min(progress->levelUnloced, static_cast<int>(levelButtons.size()) - 1);
     for (int i = 0; i <= last; ++i)
         setLevelLocked(i, false);
+}
+
+void MenuManager::focusNewestLevels() {
+    // Open levels come in order, so the last one a location's screen holds is its newest.
+    for (const gw::Ref<gw::SceneObject>& level : levelButtons) {
+        gw::Button* button = level ? level->getComponent<gw::Button>() : nullptr;
+        if (!button || !button->interactable)
+            continue;
+        if (gw::FocusGroup* screen = gw::FocusGroup::around(*level))
+            screen->setFirstFocus(button);
+    }
 }
 
 void MenuManager::LockAllLocations() {

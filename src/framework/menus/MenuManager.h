@@ -39,6 +39,9 @@ private:
     // `data`, or the registry's store once that one is gone (a scene's own store hands its
     // place to the surviving one after its first frame).
     Construction::DataController* store();
+    // The keys' focus starts on the newest open level of each location's screen, the one a
+    // returning player goes on with.
+    void focusNewestLevels();
     void setLevelLocked(int index, bool locked);
     void setLocationLocked(int index, bool locked);
 };

@@ -79,6 +79,9 @@ InputBindings InputBindings::defaults() {
               {SDL_CONTROLLER_BUTTON_LEFTSHOULDER}),
         lever("Lever4", SDL_SCANCODE_Y, SDL_SCANCODE_H, {}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
               {SDL_CONTROLLER_BUTTON_DPAD_LEFT}),
+        // The left stick moves the menus' focus; the arrows and the d-pad are buttons below.
+        Axis{"MenuHorizontal", {}, {}, {GamepadAxis{SDL_CONTROLLER_AXIS_LEFTX, 1.0f}}, {}, {}},
+        Axis{"MenuVertical", {}, {}, {GamepadAxis{SDL_CONTROLLER_AXIS_LEFTY, -1.0f}}, {}, {}},
     };
     bindings.buttons = {
         Button{"Handbrake", {SDL_SCANCODE_SPACE}, {SDL_CONTROLLER_BUTTON_A}},
@@ -96,7 +99,11 @@ InputBindings InputBindings::defaults() {
                {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER},
                {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_GUIDE}},
         Button{"Screenshot", {SDL_SCANCODE_F12}, {}},
-        // The menus' keys: back, and 1-9 for their buttons in order.
+        // The menus' keys: the focus moves, back, and 1-9 for their buttons in order.
+        Button{"MenuUp", {SDL_SCANCODE_UP}, {SDL_CONTROLLER_BUTTON_DPAD_UP}},
+        Button{"MenuDown", {SDL_SCANCODE_DOWN}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN}},
+        Button{"MenuLeft", {SDL_SCANCODE_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT}},
+        Button{"MenuRight", {SDL_SCANCODE_RIGHT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}},
         Button{"Back", {SDL_SCANCODE_BACKSPACE}, {SDL_CONTROLLER_BUTTON_B}},
         Button{"Choice1", {SDL_SCANCODE_1, SDL_SCANCODE_KP_1}, {}},
         Button{"Choice2", {SDL_SCANCODE_2, SDL_SCANCODE_KP_2}, {}},

@@ -184,13 +184,15 @@ void SceneRenderer::loadGround(GroundLayers& ground) {
 
 void SceneRenderer::buildUi(const World& world, glm::vec2 screenSize, UiDrawList& ui) {
     for (const UIElement& e : UIFrame::build(world, screenSize).elements()) {
-        if (e.image) {
+        if (e.image || e.plainBox) {
             UiRect rect;
             rect.position = e.rect.min;
             rect.size = e.rect.size();
             rect.color = rgba(e.color);
-            rect.texture =
-                e.image->sprite ? textures_.get(e.image->sprite) : textures_.get(e.image->picture);
+            if (e.image) {
+                rect.texture = e.image->sprite ? textures_.get(e.image->sprite)
+                                               : textures_.get(e.image->picture);
+            }
             ui.add(std::move(rect));
         }
         if (e.text) {

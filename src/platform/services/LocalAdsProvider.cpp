@@ -9,6 +9,7 @@
 #include "platform/services/LocalAdPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Text.h"
@@ -209,6 +210,8 @@ SceneObject& LocalAdsProvider::makePanel(const std::string& message) {
     world_.dontDestroyOnLoad(root);
     root.addComponent<Canvas>().sortOrder = kAdSortOrder;
     root.addComponent<LocalAdPanel>();
+    // Over the game's panels the X is the one button the keys' focus can reach.
+    root.addComponent<FocusGroup>();
 
     SceneObject& backdrop = world_.createObject("Backdrop", &root.node());
     stretch(backdrop);
@@ -233,14 +236,14 @@ SceneObject& LocalAdsProvider::makePanel(const std::string& message) {
     // Keys close it too, so a player at the keyboard is never stuck behind an ad.
     close.addComponent<KeyShortcut>().inputButton = "Back";
 
-    // Nothing else on screen names that key.
+    // Nothing else on screen names those keys.
     SceneObject& closeKey = world_.createObject("CloseKey", &root.node());
     auto& keyRect = closeKey.addComponent<UIRect>();
     keyRect.anchorMin = keyRect.anchorMax = keyRect.pivot = {1.0f, 0.0f};
     keyRect.position = {-24.0f, 128.0f};
-    keyRect.size = {240.0f, 40.0f};
+    keyRect.size = {320.0f, 40.0f};
     auto& keyText = closeKey.addComponent<Text>();
-    keyText.text = "Backspace closes";
+    keyText.text = "Backspace or Enter closes";
     keyText.color = {0.7f, 0.72f, 0.75f, 1.0f};
     keyText.fontSize = 24.0f;
     return root;

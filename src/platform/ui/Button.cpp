@@ -28,7 +28,8 @@ Color Button::tint() const {
         return disabledColor;
     if (pressed())
         return pressedColor;
-    return hovered() ? hoveredColor : normalColor;
+    // The focus wears the hover look: both say which button a click or Confirm reaches.
+    return hovered() || focused() ? hoveredColor : normalColor;
 }
 
 const Image* Button::tintedImage() const {

@@ -11,7 +11,7 @@ namespace gw {
 class Image;
 
 // A push button: runs its click list when the pointer that pressed it is lifted over it, and
-// tints its image while pressed, under the mouse cursor or not interactable.
+// tints its image while pressed, under the mouse cursor or focused, or not interactable.
 class Button : public Widget {
 public:
     using Base = Widget;
@@ -28,7 +28,7 @@ public:
     void click();
     // Held by a pointer that is over it.
     bool pressed() const { return heldBy().has_value() && over_; }
-    // The tint for the current state: disabled, pressed, hovered or normal.
+    // The tint for the current state: disabled, pressed, hovered (or focused) or normal.
     Color tint() const;
     const Image* tintedImage() const;
 

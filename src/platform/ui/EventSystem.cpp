@@ -15,22 +15,8 @@
 
 namespace gw {
 
-namespace {
-
-Widget* widgetOf(const SceneObject* hit) {
-    for (const Node* node = hit ? &hit->node() : nullptr; node; node = node->parent()) {
-        for (Widget* widget : node->object().getComponents<Widget>()) {
-            if (widget->isActiveAndEnabled())
-                return widget;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 Widget* EventSystem::widgetAt(glm::vec2 point) const {
-    return widgetOf(UIFrame::build(world(), Display::sizeOf(world())).hitTest(point));
+    return Widget::reachedThrough(UIFrame::build(world(), Display::sizeOf(world())).hitTest(point));
 }
 
 Widget* EventSystem::widgetHeldBy(std::int64_t pointerId) const {
@@ -51,6 +37,7 @@ void EventSystem::onEnable() {
 void EventSystem::onDisable() {
     cancelAll(Display::sizeOf(world()));
     setHovered(nullptr);
+    focus_.clear();
     UIRegistry::of(world()).remove(*this);
 }
 
@@ -60,11 +47,20 @@ void EventSystem::onFrame() {
     InputSystem* input = world().service<InputSystem>();
     if (!input)
         return;
+    sendPointers(input->pointer());
+    focus_.update(world(), input->axes(), world().time().unscaledDeltaTime, hovered_.get());
+}
+
+Button* EventSystem::focusedButton() const {
+    return focus_.focused();
+}
+
+void EventSystem::sendPointers(const PointerState& input) {
     std::vector<Sample> samples;
-    readTouches(input->pointer(), samples);
-    readMouse(input->pointer(), samples);
+    readTouches(input, samples);
+    readMouse(input, samples);
     if (samples.empty()) {
-        updateHover(input->pointer());
+        updateHover(input);
         return;
     }
     const glm::vec2 screenSize = Display::sizeOf(world());
@@ -74,13 +70,13 @@ void EventSystem::onFrame() {
         const UIFrame frame = UIFrame::build(world(), screenSize);
         for (Sample& s : samples) {
             if (s.step != Step::Cancel)
-                s.under = widgetOf(frame.hitTest(s.position));
+                s.under = Widget::reachedThrough(frame.hitTest(s.position));
         }
     }
     for (const Sample& s : samples)
         dispatch(s, screenSize);
     // After the clicks, which may have changed the screen under the cursor.
-    updateHover(input->pointer());
+    updateHover(input);
 }
 
 void EventSystem::updateHover(const PointerState& input) {

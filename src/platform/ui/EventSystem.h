@@ -10,9 +10,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/FocusNavigator.h"
 
 namespace gw {
 
+class Button;
 class PointerState;
 class UIFrame;
 class Widget;
@@ -22,6 +24,9 @@ class Widget;
 // when no finger is down. A press goes to the widget of the front-most raycast-target image under
 // the pointer (the image's object or its nearest ancestor with an enabled widget); that widget
 // then gets the pointer's moves every frame and its release, wherever the pointer goes.
+//
+// It also runs the keys' and gamepad's focus over the shown focus groups (FocusNavigator), after
+// the pointers, so the focus follows the cursor over the buttons of this very frame.
 //
 // One per scene: while one is enabled, others wait (with a warning) until it goes away. The app
 // feeds the input service before the world's frame; widgets write their axes during this
@@ -37,6 +42,8 @@ public:
     Widget* widgetAt(glm::vec2 point) const;
     // The widget a pointer holds, or nullptr.
     Widget* widgetHeldBy(std::int64_t pointerId) const;
+    // The button that Confirm clicks now, or nullptr.
+    Button* focusedButton() const;
 
 protected:
     void onEnable() override;
@@ -53,6 +60,7 @@ private:
         Ref<Widget> under;  // the widget a press there would reach
     };
 
+    void sendPointers(const PointerState& input);
     void readTouches(const PointerState& input, std::vector<Sample>& samples);
     void readMouse(const PointerState& input, std::vector<Sample>& samples);
     void dispatch(const Sample& sample, glm::vec2 screenSize);
@@ -64,6 +72,7 @@ private:
     std::map<std::int64_t, Ref<Widget>> pointers_;
     bool mouseDown_ = false;
     Ref<Widget> hovered_;
+    FocusNavigator focus_;
 };
 
 }  // namespace gw

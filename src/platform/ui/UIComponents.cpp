@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
@@ -33,6 +34,7 @@ void registerUIComponents() {
     r.add<TouchArea>("TouchArea");
     r.add<EventSystem>("EventSystem");
     r.add<KeyShortcut>("KeyShortcut");
+    r.add<FocusGroup>("FocusGroup");
     r.add<AxisLever>("AxisLever");
 }
 

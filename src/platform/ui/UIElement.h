@@ -21,6 +21,7 @@ struct UIElement {
     const Image* image = nullptr;  // drawn first, when set
     Color color;                   // the image's colour times the tint of a button that targets it
     const Text* text = nullptr;    // drawn over the image, when set; font size times `scale`
+    bool plainBox = false;         // without an image, a box of `color` (the focus frame's bars)
 };
 
 }  // namespace gw

@@ -46,15 +46,49 @@ UIFrame UIFrame::build(const World& world, glm::vec2 screenSize) {
 
     // A button may tint an image anywhere, so tints are applied once everything is placed.
     std::unordered_map<const Image*, Color> tints;
+    const SceneObject* focusedObject = nullptr;
     for (const Button* button : buttons) {
         if (const Image* target = button->tintedImage())
             tints[target] = button->tint();
+        if (button->focused())
+            focusedObject = &button->object();
     }
+    const UIElement* focused = nullptr;
     for (UIElement& e : frame.elements_) {
         if (auto it = tints.find(e.image); e.image && it != tints.end())
             e.color = e.color * it->second;
+        if (e.object == focusedObject)
+            focused = &e;
     }
+    if (focused)
+        frame.addFocusFrame(UIElement(*focused));
     return frame;
+}
+
+void UIFrame::addFocusFrame(const UIElement& button) {
+    // The hover tint alone is easy to miss on a pad across the room.
+    constexpr float kGap = 4.0f;    // reference px between the button and the frame
+    constexpr float kWidth = 4.0f;  // reference px
+    constexpr Color kFrameColor{1.0f, 1.0f, 1.0f, 1.0f};
+    const float gap = kGap * button.scale;
+    const float out = gap + kWidth * button.scale;
+    const glm::vec2 lo = button.rect.min;
+    const glm::vec2 hi = button.rect.max;
+    const Rect bars[] = {
+        {{lo.x - out, lo.y - out}, {hi.x + out, lo.y - gap}},
+        {{lo.x - out, hi.y + gap}, {hi.x + out, hi.y + out}},
+        {{lo.x - out, lo.y - gap}, {lo.x - gap, hi.y + gap}},
+        {{hi.x + gap, lo.y - gap}, {hi.x + out, hi.y + gap}},
+    };
+    for (const Rect& bar : bars) {
+        UIElement e = button;
+        e.rect = bar;
+        e.image = nullptr;
+        e.text = nullptr;
+        e.color = kFrameColor;
+        e.plainBox = true;
+        elements_.push_back(e);
+    }
 }
 
 void UIFrame::addObject(const SceneObject& object, const Canvas& canvas, const Rect& rect,

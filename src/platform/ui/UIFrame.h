@@ -17,7 +17,8 @@ class World;
 // The UI of a world laid out for one window size: every drawn element of every enabled canvas
 // in drawing order, back first (canvases by sort order, then each canvas's objects in hierarchy
 // order, parents under their children). The renderer draws it in list order; the event system
-// hit-tests it from the end. It points into the scene: build it again after the scene changes.
+// hit-tests it from the end. The button the keys' focus is on gets a frame drawn round it, last.
+// It points into the scene: build it again after the scene changes.
 class UIFrame {
 public:
     static UIFrame build(const World& world, glm::vec2 screenSize);
@@ -34,6 +35,7 @@ public:
 private:
     void addObject(const SceneObject& object, const Canvas& canvas, const Rect& rect, float scale,
                    std::vector<const Button*>& buttons);
+    void addFocusFrame(const UIElement& button);
 
     std::vector<UIElement> elements_;
     glm::vec2 screenSize_{0.0f};

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusGroup.h"
 
 namespace gw {
 
@@ -62,6 +63,15 @@ void UIRegistry::add(EventSystem& eventSystem) {
 
 void UIRegistry::remove(const EventSystem& eventSystem) {
     removeFrom(eventSystems_, eventSystem);
+}
+
+void UIRegistry::add(FocusGroup& group) {
+    remove(group);
+    focusGroups_.emplace_back(&group);
+}
+
+void UIRegistry::remove(const FocusGroup& group) {
+    removeFrom(focusGroups_, group);
 }
 
 std::vector<const Canvas*> UIRegistry::canvasesInDrawOrder() const {

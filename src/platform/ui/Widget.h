@@ -27,6 +27,13 @@ public:
     bool hovered() const { return hovered_; }
     // Called by the event system as the cursor comes and goes.
     void setHovered(bool value) { hovered_ = value; }
+    // Keys and the gamepad point at the widget: Confirm clicks it.
+    bool focused() const { return focused_; }
+    void setFocused(bool value) { focused_ = value; }
+
+    // The enabled widget of a hit UI object, or of its nearest ancestor that has one: the
+    // widget a press on that object reaches.
+    static Widget* reachedThrough(const SceneObject* hit);
 
     // Called by the event system. `press` returns false when the widget is held by another
     // pointer or not interactable; the others ignore pointers that do not hold the widget.
@@ -51,6 +58,7 @@ protected:
 private:
     std::optional<std::int64_t> pointer_;
     bool hovered_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace gw

@@ -9,6 +9,8 @@
 #include "platform/services/LocalAdPanel.h"
 #include "platform/services/LocalAdsProvider.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/EventSystem.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -108,22 +110,29 @@ TEST_F(LocalAds, AShownAdIsAPanelWhoseCloseButtonHidesIt) {
                                      "hidden reward"));
 }
 
-TEST_F(LocalAds, TheBackKeyClosesAShownAd) {
+// Backspace is the X's own key; Enter presses the X as the one button the keys' focus reaches.
+TEST_F(LocalAds, BackspaceOrEnterClosesAShownAd) {
     gw::InputSystem& input = gw::InputSystem::install(w.world(), {1280, 720});
+    w->setService(std::make_shared<gw::Display>(glm::vec2(1280, 720)));
+    w.spawn("EventSystem").addComponent<gw::EventSystem>();
     gw::LocalAdsSettings settings;
     settings.loadDelaySeconds = 0.0f;
     auto ads = make(settings);
-    ads->loadInterstitial("inter");
-    after(0.0, *ads);
-    ads->showInterstitial("inter");
-    ASSERT_NE(ads->shownAd(), nullptr);
-    w.frame();
-    input.beginFrame();
-    input.handleEvent(gw::test::keyEvent(true, SDL_SCANCODE_BACKSPACE));
-    input.update(gw::test::TestWorld::frameSeconds);
-    w.frame();
-    after(0.0, *ads);
-    EXPECT_EQ(ads->shownAd(), nullptr);
+    for (SDL_Scancode key : {SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_RETURN}) {
+        ads->loadInterstitial("inter");
+        after(0.0, *ads);
+        ads->showInterstitial("inter");
+        ASSERT_NE(ads->shownAd(), nullptr);
+        w.frame();
+        input.beginFrame();
+        input.handleEvent(gw::test::keyEvent(true, key));
+        input.update(gw::test::TestWorld::frameSeconds);
+        w.frame();
+        input.beginFrame();
+        input.handleEvent(gw::test::keyEvent(false, key));
+        after(0.0, *ads);
+        EXPECT_EQ(ads->shownAd(), nullptr) << SDL_GetScancodeName(key);
+    }
 }
 
 TEST_F(LocalAds, ABannerIsCreatedHiddenShownAndDestroyed) {

@@ -57,6 +57,28 @@ TEST_F(UIFrameTest, DrawsCanvasesBySortOrderThenHierarchyParentsFirst) {
     EXPECT_EQ(drawOrder(), expected);
 }
 
+TEST_F(UIFrameTest, TheFocusedButtonGetsAFrameRoundItThatCatchesNothing) {
+    SceneObject& menu = canvas("Menu");
+    Button& play = panel(menu, "Play", {100, 100}, {200, 80}).addComponent<Button>();
+    panel(menu, "Quit", {100, 300}, {200, 80}).addComponent<Button>();
+    EXPECT_EQ(drawOrder(), (std::vector<std::string>{"Play", "Quit"})) << "no focus, no frame";
+
+    play.setFocused(true);
+    EXPECT_EQ(drawOrder(),
+              (std::vector<std::string>{"Play", "Quit", "Play", "Play", "Play", "Play"}))
+        << "four bars, drawn last";
+    Rect bounds{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const UIElement& e : UIFrame::build(w.world(), display->size()).elements()) {
+        if (!e.plainBox)
+            continue;
+        EXPECT_EQ(e.image, nullptr);
+        bounds.min = glm::min(bounds.min, e.rect.min);
+        bounds.max = glm::max(bounds.max, e.rect.max);
+    }
+    EXPECT_EQ(bounds, (Rect{{92, 92}, {308, 188}})) << "4 px out, 4 px wide";
+    EXPECT_EQ(hitName({94, 140}), "nothing") << "the frame is no target";
+}
+
 TEST_F(UIFrameTest, HitTestFindsTheFrontMostRaycastTarget) {
     SceneObject& back = canvas("Back", 0);
     panel(back, "Under", {0, 0}, {400, 400});
