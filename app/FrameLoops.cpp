@@ -39,8 +39,12 @@ public:
         std::printf(
             "simulation frame: mean %.1f us, median %.1f us, p99 %.1f us, max %.1f us over %zu "
             "frames; %.1f s of game time per wall second\n",
-            s.meanMicroseconds, s.medianMicroseconds, s.p99Microseconds, s.maxMicroseconds,
-            s.frames, s.gameSecondsPerWallSecond);
+            s.wall.meanMicroseconds, s.wall.medianMicroseconds, s.wall.p99Microseconds,
+            s.wall.maxMicroseconds, s.frames, s.gameSecondsPerWallSecond);
+        std::printf(
+            "simulation frame CPU time: mean %.1f us, median %.1f us, p99 %.1f us, max %.1f us\n",
+            s.cpu.meanMicroseconds, s.cpu.medianMicroseconds, s.cpu.p99Microseconds,
+            s.cpu.maxMicroseconds);
     }
     TimedWorld(const TimedWorld&) = delete;
     TimedWorld& operator=(const TimedWorld&) = delete;
@@ -51,10 +55,9 @@ public:
             return;
         }
         const double before = world_.time().time;
-        const auto start = std::chrono::steady_clock::now();
+        const gw::FrameStopwatch stopwatch;
         world_.frame(dt);
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-        stats_.record(wall.count(), world_.time().time - before);
+        stats_.record(stopwatch.wallSeconds(), stopwatch.cpuSeconds(), world_.time().time - before);
     }
 
 private:
@@ -98,6 +101,8 @@ int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook) 
             if (std::optional<int> code = tape->endFrame(world))
                 return end(*code);
         }
+        if (world.sceneJustLoaded())
+            world.runFirstFrameStepsAhead();
     }
     return end(0);
 }
@@ -181,10 +186,12 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
             if (std::optional<int> code = tape->endFrame(world))
                 return end(*code);
         }
-        // The loading screen is still up: the new scene's files and GPU copies are made now,
-        // not in the frames that first show them.
-        if (world.sceneJustLoaded())
+        // The loading screen is still up: the new scene's start-up, files and GPU copies are
+        // made now, not in the frames that first show them.
+        if (world.sceneJustLoaded()) {
+            world.runFirstFrameStepsAhead();
             renderer->prepare(sceneRenderer.prepare(world), size);
+        }
         const bool lastFrame = cl.frames >= 0 && i + 1 == cl.frames;
         // A scene loaded at the end of this frame has not placed its cameras or shown its
         // screens yet: the screen keeps the frame before until the scene's first frame has run.

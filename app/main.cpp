@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
         if (auto* store = world.findFirst<Construction::DataController>())
             store->currentMission = mission;
     }
+    // The mission starts while the loading screen is still up, not in the first frame shown.
+    world.runFirstFrameStepsAhead();
     Autopilot pilot(world);
     const FrameHook hook = cl->autoplay
                                ? autoplayHook(world, pilot, cl->timeLimit, !cl->screenshot.empty())

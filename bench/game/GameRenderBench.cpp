@@ -8,7 +8,6 @@
 
 #include <epoxy/gl.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -47,10 +46,10 @@ void renderFrames(benchmark::State& state, gw::World& world, Step step) {
     int uploads = 0;
     for (auto _ : state) {
         const double before = world.time().time;
-        const auto start = std::chrono::steady_clock::now();
+        const gw::FrameStopwatch stopwatch;
         step();
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-        simulation.record(wall.count(), world.time().time - before);
+        simulation.record(stopwatch.wallSeconds(), stopwatch.cpuSeconds(),
+                          world.time().time - before);
         scene.build(world, size, frame);
         c.renderer->render(frame, kSize);
         c.window->swapBuffers();
@@ -59,7 +58,9 @@ void renderFrames(benchmark::State& state, gw::World& world, Step step) {
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["sim_median_us"] = simulation.summary().medianMicroseconds;
+    const gw::FrameTimeStats::Summary sim = simulation.summary();
+    state.counters["sim_median_us"] = sim.wall.medianMicroseconds;
+    state.counters["sim_cpu_median_us"] = sim.cpu.medianMicroseconds;
     state.counters["draw_calls"] = c.renderer->stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(c.renderer->stats().triangles);
     // GPU copies made inside the timed frames; the deformed ground's are the only ones expected.

@@ -45,6 +45,8 @@ std::unique_ptr<GameWorld> GameWorld::start(int mission, std::string& error) {
     }
     if (auto* store = world.findFirst<Construction::DataController>())
         store->currentMission = mission;
+    // As the game does: the mission starts before the first frame.
+    world.runFirstFrameStepsAhead();
     game->pilot_ = std::make_unique<Autopilot>(world);
     return game;
 }

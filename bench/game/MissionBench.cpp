@@ -5,7 +5,6 @@
 // `--stats` times them (the autopilot's own thinking stands in for the player and is left out).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -36,18 +35,22 @@ void playMission(benchmark::State& state, int mission) {
             if (play != Autopilot::State::Running)
                 break;
             const double before = game->world().time().time;
-            const auto start = std::chrono::steady_clock::now();
+            const gw::FrameStopwatch stopwatch;
             game->step();
-            const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-            stats.record(wall.count(), game->world().time().time - before);
+            stats.record(stopwatch.wallSeconds(), stopwatch.cpuSeconds(),
+                         game->world().time().time - before);
         }
         const gw::FrameTimeStats::Summary s = stats.summary();
         state.counters["won"] = play == Autopilot::State::Won ? 1.0 : 0.0;
         state.counters["frames"] = static_cast<double>(s.frames);
-        state.counters["mean_us"] = s.meanMicroseconds;
-        state.counters["median_us"] = s.medianMicroseconds;
-        state.counters["p99_us"] = s.p99Microseconds;
-        state.counters["max_us"] = s.maxMicroseconds;
+        state.counters["mean_us"] = s.wall.meanMicroseconds;
+        state.counters["median_us"] = s.wall.medianMicroseconds;
+        state.counters["p99_us"] = s.wall.p99Microseconds;
+        state.counters["max_us"] = s.wall.maxMicroseconds;
+        state.counters["cpu_mean_us"] = s.cpu.meanMicroseconds;
+        state.counters["cpu_median_us"] = s.cpu.medianMicroseconds;
+        state.counters["cpu_p99_us"] = s.cpu.p99Microseconds;
+        state.counters["cpu_max_us"] = s.cpu.maxMicroseconds;
         state.counters["game_s_per_s"] = s.gameSecondsPerWallSecond;
         state.PauseTiming();
         game.reset();

@@ -12,6 +12,7 @@
 #include "cameras/TargetLook.h"
 #include "cameras/TaskLookAt.h"
 #include "cameras/WheelCamera.h"
+#include "cameras/WorkView.h"
 #include "platform/core/Reflection.h"
 
 void registerCameraComponents() {
@@ -22,6 +23,7 @@ void registerCameraComponents() {
     r.add<ChangeCameraPosition>("ChangeCameraPosition");
     r.add<CockpitCamera>("CockpitCamera");
     r.add<WheelCamera>("WheelCamera");
+    r.add<WorkView>("WorkView");
     r.add<TargetLook>("TargetLook");
     r.add<FollowTarget>("FollowTarget");
     r.add<Construction::CameraSetup>("CameraSetup");

@@ -30,4 +30,9 @@ void AsphaltZoneToPump::CheckCollider() {
         task->OnZonePoured();
 }
 
+bool AsphaltZoneToPump::poured() const {
+    const auto* collider = object().getComponent<gw::Collider>();
+    return collider && !collider->enabled();
+}
+
 }  // namespace Construction

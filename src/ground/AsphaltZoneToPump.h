@@ -21,6 +21,8 @@ public:
 
     // Arrives by name every physics step in which the pump's ray hits this zone.
     void CheckCollider();
+    // Poured zones take the ray no more.
+    bool poured() const;
 };
 
 }  // namespace Construction

@@ -257,6 +257,10 @@ bool Deformable::DeformByDynamicNormal(std::vector<glm::vec3>& verts,
 }
 
 void Deformable::apply() {
+    // A pass reports a change whenever a deformer is in reach, even one sitting in a dent
+    // already as deep as it goes; the mesh, its normals and its colliders then stay as they are.
+    if (_mesh0->vertices == vertices && _mesh0->colors == colors)
+        return;
     _mesh0->vertices = vertices;
     _mesh0->colors = colors;
     // Light falls on the dug shape as it is now.

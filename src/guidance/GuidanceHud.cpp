@@ -9,6 +9,7 @@
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenControl.h"
 #include "guidance/TaskCaption.h"
+#include "guidance/TaskTool.h"
 #include "missions/CurrentTask.h"
 #include "navigation/NavigationArrow.h"
 #include "platform/core/World.h"
@@ -29,6 +30,12 @@ bool controlScreenUp() {
 void setText(const gw::Ref<gw::Text>& text, const std::string& value) {
     if (gw::Text* t = text.get())
         t->text = value;
+}
+
+// Along the ground: the tool works straight below or beside where it hangs, and the height is
+// plain on screen.
+float groundDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
 gw::SceneObject* currentVehicle() {
@@ -113,8 +120,11 @@ void GuidanceHud::writeDistanceAndSpeed() {
     const NavigationArrow* arrow = NavigationArrow::Instance();
     const gw::SceneObject* target = arrow ? arrow->targetPos.get() : nullptr;
     if (vehicle && target && arrow->object().activeInHierarchy()) {
-        setText(distanceText, distanceWords(glm::distance(vehicle->node().position(),
-                                                          target->node().position())));
+        // Measured from the tool where the task has one, so that it helps aiming it.
+        gw::SceneObject* tool = task_ ? toolOf(*task_, *vehicle) : nullptr;
+        const gw::SceneObject& from = tool ? *tool : *vehicle;
+        setText(distanceText,
+                distanceWords(groundDistance(from.node().position(), target->node().position())));
     } else {
         setText(distanceText, "");
     }

@@ -11,8 +11,9 @@
 #include "platform/ui/Text.h"
 
 // The driving HUD: the current task and how far it has come, the distance to what the arrow
-// points at and the vehicle's speed, shown while a control screen is up; and a short notice
-// when one task is done and the next begins.
+// points at (from the task's tool where it has one, else from the vehicle) and the vehicle's
+// speed, shown while a control screen is up; and a short notice when one task is done and the
+// next begins.
 class GuidanceHud : public gw::Component {
 public:
     using Base = gw::Component;

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 // The shipped level's pile field worked by the shipped pile driver with the player's keys: the
 // drill going down into the field digs the soil round it, and while it is in the ground the
-// work screen's mode button is locked, for fingers and keys alike.
+// work screen's mode button is locked, for fingers and keys alike. The work view shows the
+// drill over the ring it is slewed to.
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -12,16 +16,41 @@
 #include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenControl.h"
+#include "platform/core/Mesh.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/MeshFilter.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/TouchArea.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/machines/PileDriverController.h"
 
 namespace {
 
 using namespace Construction;
+
+// Where the segment from `from` to `to` first passes through a triangle, as a fraction of it.
+std::optional<float> crossing(const glm::vec3& from, const glm::vec3& to, const glm::vec3& a,
+                              const glm::vec3& b, const glm::vec3& c) {
+    const glm::vec3 d = to - from;
+    const glm::vec3 ab = b - a;
+    const glm::vec3 ac = c - a;
+    const glm::vec3 p = glm::cross(d, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < 1e-9f)
+        return std::nullopt;
+    const glm::vec3 t = from - a;
+    const float u = glm::dot(t, p) / det;
+    const glm::vec3 q = glm::cross(t, ab);
+    const float v = glm::dot(d, q) / det;
+    const float along = glm::dot(ac, q) / det;
+    if (u < 0.0f || v < 0.0f || u + v > 1.0f || along <= 0.0f || along >= 1.0f)
+        return std::nullopt;
+    return along;
+}
 
 class PileField : public gw::test::ShippedLevel {
 protected:
@@ -63,9 +92,77 @@ protected:
         frame();
     }
 
+    // The machine's own opaque part between the camera and `point`, other than the drill's and
+    // the casing's (they stand on the ring); empty when the point is in plain view.
+    std::string partHiding(const glm::vec3& point) {
+        const glm::vec3 eye = gw::Camera::main(w.world())->node().position();
+        const gw::SceneObject& machine = player->currentCar->object();
+        for (const gw::MeshRenderer* renderer :
+             machine.getComponentsInChildren<gw::MeshRenderer>()) {
+            const gw::Node& part = renderer->node();
+            if (part.isChildOf(rig->drill->node()) || part.isChildOf(rig->tube->node()))
+                continue;
+            const auto* filter = renderer->object().getComponent<gw::MeshFilter>();
+            const gw::Mesh* mesh = filter ? filter->mesh() : nullptr;
+            if (!mesh || !renderer->enabled() || renderer->material.color.a < 1.0f)
+                continue;
+            const glm::mat4& world = part.localToWorld();
+            const auto at = [&](std::uint32_t i) {
+                return glm::vec3(world * glm::vec4(mesh->vertices[i], 1.0f));
+            };
+            for (std::size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
+                if (crossing(eye, point, at(mesh->triangles[i]), at(mesh->triangles[i + 1]),
+                             at(mesh->triangles[i + 2])))
+                    return renderer->object().path();
+            }
+        }
+        return "";
+    }
+    // Whether `point` shows on the screen where no control covers it.
+    bool onTheOpenView(const glm::vec3& point) {
+        const glm::vec3 at = gw::Camera::main(w.world())->worldToScreenPoint(point);
+        const gw::Widget* under = w->findFirst<gw::EventSystem>()->widgetAt({at.x, at.y});
+        return at.z > 0.0f && at.x > 0.0f && at.x < 1280.0f && at.y > 0.0f && at.y < 720.0f &&
+               (!under || dynamic_cast<const gw::TouchArea*>(under));
+    }
+
     PlayerController* player = nullptr;
     PileDriverController* rig = nullptr;
 };
+
+// Slewed over either pile, the operator sees the drill from its raised tip to where it meets
+// the ground, and the ring round it, past the mast and cab and clear of the levers.
+TEST_F(PileField, TheWorkViewShowsTheDrillAndTheRingItIsSlewedOver) {
+    gw::Node& tower = rig->tower->node();
+    for (const char* pile : {"Pile0", "Pile1"}) {
+        const gw::Node* spot = w->findObject("PileField")->node().find(pile);
+        ASSERT_NE(spot, nullptr) << pile;
+        const glm::vec3 ring = spot->position();
+        const glm::vec3 axis = tower.position();
+        const glm::vec3 drill = rig->drill->node().position();
+        const float turn = glm::degrees(std::atan2(ring.x - axis.x, ring.z - axis.z) -
+                                        std::atan2(drill.x - axis.x, drill.z - axis.z));
+        tower.setEulerAngles(tower.eulerAngles() + glm::vec3(0.0f, turn, 0.0f));
+        frames(240);  // the camera comes round after the tower
+        const glm::vec3 tip = rig->drill->node().position();
+        const glm::vec3 toEye = gw::Camera::main(w.world())->node().position() - ring;
+        const glm::vec3 near = glm::normalize(glm::vec3(toEye.x, 0.0f, toEye.z));
+        const struct {
+            const char* what;
+            glm::vec3 point;
+        } sights[] = {
+            {"the raised drill's tip", tip},
+            {"the drill at the ground", {tip.x, ring.y, tip.z}},
+            {"the ring's near edge", ring + near * 1.3f},
+            {"the ring's far edge", ring - near * 1.3f},
+        };
+        for (const auto& sight : sights) {
+            EXPECT_TRUE(onTheOpenView(sight.point))
+                << pile << ": " << sight.what << " off the view";
+            EXPECT_EQ(partHiding(sight.point), "") << pile << ": " << sight.what << " hidden";
+        }
+    }
+}
 
 TEST_F(PileField, TheDrillDigsTheFieldAndLocksTheModeButtonWhileInTheGround) {
     const float undug = lowestSoil();

@@ -167,4 +167,19 @@ TEST_F(Deformation, TheColliderAndTheDrawnMeshFollowInTheSameFrame) {
     EXPECT_GT(g.mesh()->normals[dug - 1].x, 0.1f) << "the slope into the dent faces the light";
 }
 
+// A deformer resting in a dent it has dug fully still counts as deforming (the machine stays
+// slowed), but the mesh and its colliders are left alone once no vertex moves any more.
+TEST_F(Deformation, ADentAsDeepAsItGoesIsNotWrittenBackAgain) {
+    deformer({0.0f, 2.2f, 0.0f});
+    Deformable& g = ground(gridMesh(1, 10.0f, 2.0f), glm::vec3(0.0f), true);
+    g._restore = false;
+    g._deformMagnifier = 0.1f;
+    w.frames(60);
+    ASSERT_NEAR(g.mesh()->vertices[0].y, 1.9f, 1e-4f) << "sunk the full depth";
+    const std::uint64_t settled = g.mesh()->version();
+    w.frames(10);
+    EXPECT_EQ(g.mesh()->version(), settled);
+    EXPECT_NEAR(g.mesh()->vertices[0].y, 1.9f, 1e-4f);
+}
+
 }  // namespace

@@ -15,15 +15,12 @@ namespace {
 
 using namespace Construction;
 
-// Two tasks: a drive with a caption of its own, then two loads to tip named only by their
-// object. The HUD, its texts and the level's arrow ride along in the mission object.
-constexpr const char* twoTasks = R"([{"id": "m0", "name": "Mission0",
+// A mission of these children, with the HUD, its texts and the level's arrow riding along.
+std::string missionWithHud(const std::string& children) {
+    return R"([{"id": "m0", "name": "Mission0",
     "components": [{"type": "MultiMission", "fields": {"startPosition": "start"}}],
-    "children": [
-        {"name": "DriveToPit", "components": [{"type": "CountedTask"},
-            {"type": "TaskCaption", "fields": {"text": "Drive to the pit"}}]},
-        {"name": "TipTheLoad", "components": [{"type": "CountedTask", "fields": {"amount": 2}}]},
-        {"id": "goal", "name": "Goal", "position": [10, 0, 50]},
+    "children": [)" +
+           children + R"(,
         {"id": "navArrow", "name": "NavArrow", "components": [{"type": "NavigationArrow"}]},
         {"name": "Hud", "components": [{"type": "GuidanceHud", "fields": {"panel": "panel",
             "taskLine": "line", "distanceText": "distance", "speedText": "speed",
@@ -34,12 +31,33 @@ constexpr const char* twoTasks = R"([{"id": "m0", "name": "Mission0",
             {"id": "speed", "name": "Speed", "components": [{"type": "Text"}]},
             {"id": "notice", "name": "Notice", "active": false, "children": [
                 {"id": "noticeText", "name": "NoticeText", "components": [{"type": "Text"}]}]}]}]}]}])";
+}
+
+// Two tasks: a drive with a caption of its own, then two loads to tip named only by their
+// object.
+const std::string twoTasks = missionWithHud(R"(
+        {"name": "DriveToPit", "components": [{"type": "CountedTask"},
+            {"type": "TaskCaption", "fields": {"text": "Drive to the pit"}}]},
+        {"name": "TipTheLoad", "components": [{"type": "CountedTask", "fields": {"amount": 2}}]},
+        {"id": "goal", "name": "Goal", "position": [10, 0, 50]})");
+
+// The mixer's job: a hole 30 m ahead of where the lorry starts, at (10, 0, 20), filled from the
+// chute.
+const std::string fillTheHole = missionWithHud(R"(
+        {"name": "FillTheHole", "components": [{"type": "TaskFillHole",
+            "fields": {"hole": "holeHole"}}]},
+        {"name": "Hole", "position": [10, 0, 50], "components": [{"type": "Hole", "id": "holeHole",
+            "fields": {"fillZone": "fill"}}], "children": [
+            {"name": "FillZone", "components": [{"type": "FillHoleZone", "id": "fill"}]}]})");
 
 class Hud : public missions_test::LevelTest {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
-        start(twoTasks);
+        startWith(twoTasks);
+    }
+    void startWith(const std::string& missions) {
+        start(missions);
         w.frame();
         hud = w->findObject("Hud")->getComponent<GuidanceHud>();
     }
@@ -96,6 +114,20 @@ TEST_F(Hud, TellsTheDistanceToTheArrowsTargetAndTheSpeed) {
     arrow->OffArrow();
     w.frame();
     EXPECT_EQ(text(hud->distanceText), "");
+}
+
+TEST_F(Hud, MeasuresAlongTheGroundFromTheToolThatDoesTheWork) {
+    startWith(fillTheHole);
+    auto* arrow = w->findObject("NavArrow")->getComponent<NavigationArrow>();
+    arrow->StartArrow(w->findObject("Hole"));
+    w.frame();
+    EXPECT_EQ(text(hud->distanceText), "30 m") << "no chute yet: from the lorry";
+
+    gw::SceneObject& chute = w->createObject("Chute", &w->findObject("Lorry")->node());
+    chute.setTag("Drainer");
+    chute.node().setPosition({10.0f, 12.0f, 16.0f});
+    w.frame();
+    EXPECT_EQ(text(hud->distanceText), "34 m") << "from the chute, not from 36 m up in the air";
 }
 
 TEST(HudWords, DistancesTurnToKilometresFromAThousandMetres) {

@@ -13,7 +13,9 @@ CONTROL_SIZE = 512  # px a side, across the whole terrain
 LAYER_SIZE = 128  # px a side of each tiling layer
 LAYERS = ["pictures/ground/grass.png", "pictures/ground/dirt.png", "pictures/ground/gravel.png",
           "pictures/ground/asphalt.png"]
-TILE_SIZES = [7.0, 5.0, 3.0, 4.0]  # m of ground one repeat of each layer covers
+# m of ground one repeat of each layer covers; the renderer packs the layers into one picture
+# that repeats at the largest, so the others divide it
+TILE_SIZES = [6.0, 6.0, 3.0, 3.0]
 CONTROL = "pictures/ground/control.png"
 
 

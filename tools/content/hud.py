@@ -91,10 +91,11 @@ def slew_stick(name, axis):
     return ui.stick(name + "Slew", axis, "", "bottom-left", (40, -40), size=(300, 150))
 
 
-def levers(name, specs):
+def levers(name, specs, spacing=120, size=(86, 260)):
     """Levers side by side from the right edge: (id suffix, axis, caption)."""
-    return [ui.lever(name + suffix, axis, caption, "bottom-right", (-40 - 120 * (len(specs) - 1 - i), -40),
-                     id=name[0].lower() + name[1:] + suffix)
+    return [ui.lever(name + suffix, axis, caption, "bottom-right",
+                     (-40 - spacing * (len(specs) - 1 - i), -40),
+                     id=name[0].lower() + name[1:] + suffix, size=size)
             for i, (suffix, axis, caption) in enumerate(specs)]
 
 

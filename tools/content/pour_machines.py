@@ -22,6 +22,7 @@ TOWER_HEIGHT = 1.25
 DRILL_REACH = 3.9  # m from the slewing axis to the drill
 DRILL_TAG = "Drill"  # the bit's volume, which the pile positions' drill zones look for
 IN_DIG_ZONE = "InDigZone"  # the bit's message on entering a dig zone
+PILE_VIEW_YAW = -50  # degrees the pile driver's cameras look from, off straight behind
 
 
 def concrete_stream(name, length, width):
@@ -125,10 +126,13 @@ def pile_driver():
             maxDrillPosition=TERRAIN_MARK + 6.0, maxTrosLength=13,
             minTubePosition=TERRAIN_MARK - 4.0, maxTubePosition=TERRAIN_MARK + 6.3,
             speedMovTubing=1.5, hydraulicSound="hydraulicSound", keyInCorrectZone=IN_DIG_ZONE)])
-    # The cameras look on from behind its right, where the mast does not hide the drill.
-    for child in machine["object"]["children"]:
-        if child["name"] == "CameraTarget":
-            child["rotation"] = [0, -35, 0]
+    # The cameras follow the tower round and look on at the drill's foot from behind its right,
+    # where neither the mast nor the cab hides the drill or the ring it is slewed over.
+    children = machine["object"]["children"]
+    target = next(c for c in children if c["name"] == "CameraTarget")
+    children.remove(target)
+    target.update(position=[0, 2.0 - TOWER_HEIGHT, DRILL_REACH], rotation=[0, PILE_VIEW_YAW, 0])
+    tower["children"].append(target)
     return machine
 
 
@@ -173,6 +177,9 @@ PUMP_BOOM = [("boom1", 7.5, -80, -85, 5),
 PUMP_BOOM_SPEED = 14  # degrees/s
 PUMP_HOSE = 3.0  # m of end hose
 PUMP_TOWER = (0, 2.2, -2.6)  # on the chassis, near the rear
+# The follow view at work: m behind and above the point it trails, and m from the tower out to
+# that point along the boom's working side.
+PUMP_WORK_VIEW = (24, 20, 20)
 
 
 def pump_arms(scope, levers):
@@ -226,6 +233,10 @@ def concrete_pump():
         box("Pedestal", (1.3, 1.1, 1.3), ORANGE_RED, position=(0, 0.8, 0), children=[
             box("Plate", (1.32, 0.3, 1.32), DARK, position=(0, -0.3, 0))]),
         cylinder("Swivel", 0.18, 0.8, STEEL, position=(0.75, 0.9, 0), segments=12),
+        # The work view trails this point, out along the boom's working side, so it turns with
+        # the tower and looks along the boom.
+        obj("WorkViewPoint", id="workViewPoint", position=(0, 1.5, -PUMP_WORK_VIEW[2]),
+            rotation=(0, 180, 0)),
         hydraulics(), boom])
     outriggers = [box("Outrigger%s%d" % (s, i), (0.25, 1.3, 0.25), ORANGE_RED,
                       position=(x, 1.0, z), children=[
@@ -251,7 +262,11 @@ def concrete_pump():
                  [comp("PumpController", tower="tower", concreteSpray="concreteSpray",
                        concreteHose="concreteHose", hoseEnd="hoseEnd", speedTower=15,
                        speedHose=2, objectOnConcreteLayer=1 << 11,
-                       hydraulicSound="hydraulicSound")])
+                       hydraulicSound="hydraulicSound"),
+                  # At work the view stands back far enough to show the raised boom and the
+                  # slab beside the truck.
+                  comp("WorkView", target="workViewPoint", distance=PUMP_WORK_VIEW[0],
+                       height=PUMP_WORK_VIEW[1])])
 
 
 def concrete_mixer():

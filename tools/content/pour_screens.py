@@ -39,12 +39,15 @@ def pile_driver_work():
 
 
 def pump_work():
+    # Narrow levers close together, the two buttons right above them: the slab beside the truck
+    # stays in sight.
     buttons = [hud.behaviour_button("PumpHose", "Hose", "ConcreteHoseButton", "bottom-right",
-                                    (-230, -330), "Hose"),
+                                    (-150, -260), "Hose", size=(104, 56)),
                hud.behaviour_button("PumpSpray", "Spray", "ConcreteSprayButton", "bottom-right",
-                                    (-60, -330), "Spray", color=ui.ACCENT)]
+                                    (-40, -260), "Spray", size=(104, 56), color=ui.ACCENT)]
     return hud.work_screen("СoncretePump", PUMP_WORK, [
-        hud.slew_stick(PUMP_WORK, "ConcretePumpHorizontal")] + hud.levers(PUMP_WORK, PUMP_LEVERS) +
+        hud.slew_stick(PUMP_WORK, "ConcretePumpHorizontal")] +
+        hud.levers(PUMP_WORK, PUMP_LEVERS, spacing=76, size=(68, 200)) +
         buttons, "Q/E slew   I/K, O/L, U/J boom 1, 2, 3 up/down   G hose   F spray   M: drive mode")
 
 

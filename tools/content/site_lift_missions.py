@@ -53,32 +53,37 @@ def screens():
     return lift_screens.screens()
 
 
-def attach_zone(lower, height):
-    """Where the hook takes a load: a volume over it, shown by a ring while it waits."""
+def attach_zone(lower, size):
+    """Where the hook takes a load: a volume over the whole load and a metre past its edges,
+    which a hook lowered by eye meets, shown by a ring while it waits."""
+    height = size[1]
     return obj("AttachZone", id=lower + "AttachZone", active=False, components=[
-        comp("BoxCollider", size=[3, 2.5, 2], center=[0, height + 1.3, 0], isTrigger=True),
+        comp("BoxCollider", size=[size[0] + 2, 2.5, size[2] + 2], center=[0, height + 1.3, 0],
+             isTrigger=True),
         comp("AttachZone", id=lower + "Attach", HookTag="Hook")], children=[
         cylinder("Ring", 1.2, 0.05, MARK, position=(0, height + 0.05, 0), segments=24)])
 
 
 def load(name, size, tag, position, look):
-    """A load for the place task, its origin at the middle of its underside. It is kinematic:
-    carried by the hook, it moves with it and pushes nothing around."""
+    """A load for the place task, its origin at the middle of its underside. It is kinematic and
+    its volume a trigger: carried by the hook, it moves with it, and swung into the crane it
+    passes through instead of knocking the machine over."""
     lower = name[0].lower() + name[1:]
     return obj(name, id=lower, tag=tag, position=position, components=[
         comp("Rigidbody", isKinematic=True, useGravity=False),
-        comp("BoxCollider", size=list(size), center=[0, size[1] / 2, 0]),
+        comp("BoxCollider", size=list(size), center=[0, size[1] / 2, 0], isTrigger=True),
         comp("GrabContainer", id=lower + "Load", attach=lower + "Attach",
              hookPosition=lower + "HookPoint")], children=look + [
         obj("HookPoint", id=lower + "HookPoint", position=(0, size[1], 0)),
-        attach_zone(lower, size[1])])
+        attach_zone(lower, size)])
 
 
 def place_zone(name, tag, position, size):
-    """Where a load is set down: it snaps to this zone's pose as it enters from above."""
+    """Where a load is set down: it snaps to this zone's pose as it enters from above, anywhere
+    within a metre of the mark, which is as near as a load swung on a rope is set by eye."""
     lower = name[0].lower() + name[1:]
     return obj(name, id=lower + "Zone", layer="Zones", position=position, active=False, components=[
-        comp("BoxCollider", size=[size[0] + 0.4, 3, size[2] + 0.3], center=[0, 1.5, 0],
+        comp("BoxCollider", size=[size[0] + 2, 3, size[2] + 2], center=[0, 1.5, 0],
              isTrigger=True),
         comp("PlaceZone", id=lower, tag=tag)], children=[
         box("Marker", (size[0] + 0.2, 0.04, size[2] + 0.2), MARK, position=(0, 0.03, 0),
@@ -170,14 +175,18 @@ def plans():
                      condition=OUTRIGGERS_DOWN, state=True)])] +
                  [obj("PlacePanel%d" % i, components=[comp(
                      "TaskPlace", repeatAmount=1, car="AutoCraneWithHook",
-                     zone="panel%dPlace" % i, container="panel%dLoad" % i)]) for i in range(2)],
+                     zone="panel%dPlace" % i, container="panel%dLoad" % i),
+                     comp("TaskCaption", text="Lay the %s panel" % nth)])
+                  for i, nth in enumerate(("first", "second"))],
                  start="craneStart",
                  discription=["Two floor panels lie west of the crane. Lay them on the foundation "
                               "to its east.",
                               "Press M for work mode and set the crane up first: hold Y until its "
                               "four outriggers stand on the ground.",
                               "Slew with Q/E, raise or lower the boom with I/K, run the telescope "
-                              "out with O, and lower the hook with J into the ring over a panel.",
+                              "out with O, and lower the hook with J into the ring over a panel. "
+                              "C and the mouse wheel give a view from above, where the hook's "
+                              "shadow shows where it hangs.",
                               "Hook up (U), slew over the yellow mark and lower the panel onto it. "
                               "Then the second one."]),
         14: dict(tasks=[obj("PlaceTheBeam", components=[comp(
@@ -188,7 +197,9 @@ def plans():
                               "Q/E slew the jib, O/L run the trolley out and in, U/J raise and "
                               "lower the hook.",
                               "Lower the hook into the ring over the beam, lift it, and set it "
-                              "down on the yellow mark between the columns."]),
+                              "down on the yellow mark between the columns.",
+                              "C gives a view round the hook: drag it to look from above or from "
+                              "the side, and zoom with the mouse wheel."]),
         15: dict(tasks=[reach("DriveToTheRailway", "SiteGate", "RailCrossing", "WM500U_WTW"),
                         obj("WeldTheJoint", components=[comp(
                             "TaskWelding", repeatAmount=1, car="WM500U_WTW",

@@ -75,13 +75,16 @@ def plans():
                              minAmount=6, zoneSpawner="pourSpawner")],
                  start=START,
                  discription=["The slab's rebar is laid. Bring the concrete pump to the site.",
-                              "Follow the arrow to the slab. Park the boom's tower, at the back "
-                              "of the truck, on the long white marking beside it and press M for "
-                              "work mode. Unfold the boom: I raises boom 1, L and U open boom 2 "
-                              "and 3.",
-                              "G lowers the end hose and F starts the spray. Q/E slews the boom "
-                              "over each of the six rebar mats until it is grey; K lowers boom 1 "
-                              "to reach further. C and the mouse wheel give a view from above."]),
+                              "Follow the arrow to the slab and stop beside it, the back of the "
+                              "truck on the long white marking: the boom's tower stands there. "
+                              "Press M for work mode; the view then turns with the boom.",
+                              "Unfold the boom: hold I a moment to raise boom 1, then L to open "
+                              "boom 2 and U to open boom 3 until the boom reaches out over the "
+                              "slab.",
+                              "G lowers the end hose and F starts the spray. Target is how far "
+                              "the hose end is from the mat the arrow shows: slew with Q/E until "
+                              "it stops falling, then reach with U/J until it reads 1 m. The mat "
+                              "turns grey; on to the next."]),
         12: dict(tasks=[reach("MixerToSite", "CentralCross", "SiteGate", "ConcreteMixer"),
                         task("FillHole0", "TaskFillHole", "ConcreteMixer", "Fill the first hole",
                              hole="hole0Hole"),
@@ -89,8 +92,10 @@ def plans():
                              hole="hole1Hole")],
                  start=START,
                  discription=["Two holes wait for concrete. Drive the mixer to the site.",
-                              "Stop with the mixer's back by a hole. O/L swings the chute out "
-                              "and K tips it down over the hole.",
-                              "Hold it there until the hole is full, lift the chute (I) and fill "
-                              "the other hole."]),
+                              "The arrow shows the hole to fill, and Target is how far the end "
+                              "of the chute, at the mixer's back, is from it. Back up to the "
+                              "hole until Target reads 1 or 2 m and press M for work mode.",
+                              "O/L swings the chute out and K tips it down over the hole. Hold "
+                              "it there until the hole is full, lift the chute (I), press M to "
+                              "drive on and fill the other hole."]),
     }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "ground/AsphaltZoneSpawner.h"
 #include "ground/IConcreteTask.h"
 #include "missions/Task.h"
@@ -20,6 +22,13 @@ public:
 
     void Init() override;
     void OnZonePoured() override;
+
+private:
+    // The arrow shows one unpoured zone at a time, the nearest to `from`, so that its distance
+    // tells how far the hose end is from a mat still to pour.
+    void pointAtZoneNearest(const glm::vec3& from);
+
+    gw::Ref<gw::SceneObject> shown_;  // the zone the arrow shows
 };
 
 }  // namespace Construction

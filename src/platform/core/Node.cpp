@@ -16,13 +16,18 @@ glm::vec3 Node::localEulerAngles() const {
 }
 
 void Node::setLocalPosition(const glm::vec3& p) {
+    if (p == localPosition_)
+        return;
     localPosition_ = p;
-    markDirty();
+    localChanged();
 }
 
 void Node::setLocalRotation(const glm::quat& q) {
-    localRotation_ = glm::normalize(q);
-    markDirty();
+    const glm::quat normalized = glm::normalize(q);
+    if (normalized == localRotation_)
+        return;
+    localRotation_ = normalized;
+    localChanged();
 }
 
 void Node::setLocalEulerAngles(const glm::vec3& degrees) {
@@ -30,8 +35,17 @@ void Node::setLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 void Node::setLocalScale(const glm::vec3& s) {
+    if (s == localScale_)
+        return;
     localScale_ = s;
-    markDirty();
+    localChanged();
+}
+
+std::uint64_t Node::chainVersion(const Node* stop) const {
+    std::uint64_t sum = 0;
+    for (const Node* n = this; n && n != stop; n = n->parent_)
+        sum += n->localVersion_;
+    return sum;
 }
 
 const glm::mat4& Node::localToWorld() const {
@@ -223,16 +237,20 @@ void Node::setParent(Node* parent, bool keepWorldPose) {
     if (parent_)
         parent_->children_.push_back(this);
     owner_.afterReparent();
-
+    // Under another parent the same local pose is another world pose.
+    localChanged();
     if (keepWorldPose) {
         setPosition(worldPos);
         setRotation(worldRot);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         setLocalScale(worldScale / glm::max(parentScale, glm::vec3(1e-6f)));
-    } else {
-        markDirty();
     }
     owner_.refreshActiveState();
+}
+
+void Node::localChanged() {
+    ++localVersion_;
+    markDirty();
 }
 
 void Node::markDirty() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -77,10 +78,18 @@ public:
     // Reparents, keeping the world pose unless told otherwise; nullptr makes it a root.
     void setParent(Node* parent, bool keepWorldPose = true);
 
+    // Grows with every change of this node's local pose or scale.
+    std::uint64_t localVersion() const { return localVersion_; }
+    // The local versions summed from this node up to `stop` (not included) or the root: it
+    // grows whenever a pose on that chain changes, so a cache of what the chain composes to
+    // knows when to compose again (moves to another parent aside: the world counts those).
+    std::uint64_t chainVersion(const Node* stop = nullptr) const;
+
 private:
     friend class SceneObject;
     friend class World;
 
+    void localChanged();
     void markDirty();
     void detachFromParent();
 
@@ -92,6 +101,7 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t localVersion_ = 0;
     mutable bool dirty_ = true;
 };
 

@@ -396,7 +396,9 @@ void World::setPhysics(std::unique_ptr<PhysicsSimulation> physics) {
 
 void World::frame(float realDeltaSeconds) {
     makeCurrent();
-    ++time_.frameCount;
+    if (!frameBegunAhead_)
+        ++time_.frameCount;
+    frameBegunAhead_ = false;
     const float real = std::clamp(realDeltaSeconds, 0.0f, time_.maximumDeltaTime);
     const float dt = real * time_.timeScale;
     time_.unscaledDeltaTime = real;
@@ -423,6 +425,16 @@ void World::frame(float realDeltaSeconds) {
     processSceneLoad();
     if (behavioursHaveHoles_)
         compactBehaviours();
+}
+
+void World::runFirstFrameStepsAhead() {
+    makeCurrent();
+    if (pendingStarts_.empty())
+        return;
+    if (!frameBegunAhead_)
+        ++time_.frameCount;
+    frameBegunAhead_ = true;
+    runPendingStarts();
 }
 
 void World::run(float seconds, float frameSeconds) {

@@ -101,6 +101,11 @@ public:
     void frame(float realDeltaSeconds);
     // Runs frames of a fixed length until `seconds` of real time have passed.
     void run(float seconds, float frameSeconds = 1.0f / 60.0f);
+    // Begins the next frame now by running the first-frame steps it would begin with, so that
+    // a loader can take a new scene's start-up (mission start, ground set-up, first searches)
+    // behind its loading screen instead of in the first frame shown. The steps see the next
+    // frame's number, as they would in it, and that frame then carries on from there.
+    void runFirstFrameStepsAhead();
 
     // --- services
     Settings& settings() { return *settings_; }
@@ -198,6 +203,7 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::string pendingScene_;
     bool sceneJustLoaded_ = false;
+    bool frameBegunAhead_ = false;
     std::vector<std::function<void(const Scene&)>> sceneLoadedHooks_;
 };
 

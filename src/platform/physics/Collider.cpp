@@ -147,29 +147,49 @@ void Collider::rebind() {
     Rigidbody* body = findRigidbody();
     body_ = body;
     hierarchyVersion_ = world().hierarchyVersion();
+    noteInputs(body);
     pose_ = poseIn(body);
     collider_->attach(body ? body->body() : nullptr, pose_.position, pose_.rotation);
 }
 
+bool Collider::noteInputs(const Rigidbody* body) {
+    const Node* top = body ? &body->node() : nullptr;
+    const std::uint64_t chain = node().chainVersion(top);
+    const glm::vec3 bodyScale = top ? top->lossyScale() : glm::vec3(1.0f);
+    const glm::vec3 center = this->center();
+    if (chain == chainVersion_ && bodyScale == bodyScale_ && center == center_)
+        return false;
+    chainVersion_ = chain;
+    bodyScale_ = bodyScale;
+    center_ = center;
+    return true;
+}
+
 void Collider::followNode() {
+    collider_->setLayer(object().layer());
     // Bodies that come and go rebind their colliders themselves; only a move to another
     // parent can put a different body above this one.
     Rigidbody* body = body_.get();
+    bool reparented = false;
     if (hierarchyVersion_ != world().hierarchyVersion()) {
         body = findRigidbody();
         hierarchyVersion_ = world().hierarchyVersion();
+        reparented = true;
     }
     if (body != body_.get() || collider_->body() != (body ? body->body() : nullptr)) {
         rebind();
-    } else if (const Pose pose = poseIn(body); pose != pose_) {
-        pose_ = pose;
-        collider_->setPose(pose.position, pose.rotation);
+    } else if (noteInputs(body) || reparented) {
+        if (const Pose pose = poseIn(body); pose != pose_) {
+            pose_ = pose;
+            collider_->setPose(pose.position, pose.rotation);
+        }
+    } else {
+        return;
     }
     if (const glm::vec3 scale = glm::abs(node().lossyScale()); scaleChanged(scale, scale_)) {
         scale_ = scale;
         applyShape();
     }
-    collider_->setLayer(object().layer());
 }
 
 }  // namespace gw

@@ -65,6 +65,8 @@ private:
     Pose poseIn(const Rigidbody* body) const;
     // Joins the nearest body (or turns static) at the node's current pose.
     void rebind();
+    // Notes what the pose is composed from now; false if that is what it was last time.
+    bool noteInputs(const Rigidbody* body);
     // Before a step: the node's pose, scale and layer, and the body it belongs to.
     void followNode();
     void applyShape();
@@ -79,6 +81,13 @@ private:
     std::uint64_t hierarchyVersion_ = 0;  // the world's, when body_ was looked for
     Pose pose_;
     glm::vec3 scale_{1.0f};
+    // What pose_ and scale_ were worked out from: while the nodes up to the body (or the root)
+    // keep their local poses, the body its scale and the shape its middle, both still hold.
+    // (A body turning under an unevenly scaled parent shears its colliders' world scale
+    // without any of these changing; the scale then follows at the next change.)
+    std::uint64_t chainVersion_ = 0;
+    glm::vec3 bodyScale_{1.0f};
+    glm::vec3 center_{0.0f};
 };
 
 }  // namespace gw

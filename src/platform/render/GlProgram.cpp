@@ -97,6 +97,11 @@ void GlProgram::set(const char* uniform, const glm::vec4& value) const {
     glUniform4fv(location(uniform), 1, glm::value_ptr(value));
 }
 
+void GlProgram::set(const char* uniform, std::span<const glm::vec3> values) const {
+    glUniform3fv(location(uniform), static_cast<GLsizei>(values.size()),
+                 glm::value_ptr(values.front()));
+}
+
 void GlProgram::set(const char* uniform, const glm::mat4& value) const {
     glUniformMatrix4fv(location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -33,6 +34,8 @@ public:
     void set(const char* uniform, const glm::vec3& value) const;
     void set(const char* uniform, const glm::vec4& value) const;
     void set(const char* uniform, const glm::mat4& value) const;
+    // An array uniform, from its first element.
+    void set(const char* uniform, std::span<const glm::vec3> values) const;
 
 private:
     GlProgram() = default;

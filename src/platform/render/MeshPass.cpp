@@ -13,6 +13,7 @@
 #include "platform/render/ShaderSource.h"
 #include "platform/render/ViewFrustum.h"
 #include "platform/scene/ColorSpace.h"
+#include "platform/scene/GroundDetail.h"
 
 namespace gw {
 namespace {
@@ -26,11 +27,15 @@ layout(location = 4) in mat4 aWorld;
 layout(location = 8) in vec4 aTint;
 layout(location = 9) in vec4 aUvTransform;
 uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec3 uSunDirection;
+uniform float uShadowTexel;
 uniform int uUseVertexColors;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vShadowCoord;
 void main() {
     vec4 world = aWorld * vec4(aPosition, 1.0);
     // The cofactor matrix turns normals correctly under non-uniform scale.
@@ -40,27 +45,37 @@ void main() {
     vWorldPosition = world.xyz;
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = uUseVertexColors != 0 ? aTint * aColor : aTint;
+    // The sun's projection is orthographic, so its coordinates interpolate exactly across a
+    // triangle. Pushing the lookup out along the normal keeps surfaces from shadowing
+    // themselves; those the sun only grazes need a longer push, up to three texels.
+    vec3 normal = normalize(vNormal);
+    float facing = max(dot(normal, -uSunDirection), 0.0);
+    float grazing = sqrt(1.0 - facing * facing);
+    vec3 pushed = world.xyz + normal * (uShadowTexel * (1.0 + 2.0 * grazing));
+    vShadowCoord = (uLightViewProjection * vec4(pushed, 1.0)).xyz * 0.5 + 0.5;
+    vShadowCoord.z -= 0.0002;
     gl_Position = uViewProjection * world;
 }
 )";
 
+// Built twice: with PAINTED_GROUND for painted ground, without for everything else. Software
+// rasterisers run both sides of every branch, so each variant holds only its own colour.
 constexpr const char* kLitFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
-uniform int uGroundLayers;
+in vec3 vShadowCoord;
+#ifdef PAINTED_GROUND
 uniform sampler2D uGroundControl;
-uniform sampler2D uGroundLayer0;
-uniform sampler2D uGroundLayer1;
-uniform sampler2D uGroundLayer2;
-uniform sampler2D uGroundLayer3;
-uniform vec4 uGroundTiles;
-uniform mat4 uLightViewProjection;
+uniform sampler2D uGroundDetail;
+uniform vec3 uGroundTints[4];
+uniform float uGroundTile;
+#else
+uniform sampler2D uTexture;
+#endif
+uniform sampler2DShadow uShadowMap;
 uniform int uShadowsEnabled;
-uniform float uShadowTexel;
 uniform float uShadowDistance;
 uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;
@@ -71,19 +86,14 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 
-float sunVisibility(vec3 normal, float viewDistance, float facing) {
+float sunVisibility(float viewDistance) {
     if (uShadowsEnabled == 0) return 1.0;
-    // Pushing the lookup out along the normal keeps surfaces from shadowing themselves; those
-    // the sun only grazes need a longer push, up to three texels.
-    float grazing = sqrt(max(1.0 - facing * facing, 0.0));
-    vec3 p = vWorldPosition + normal * (uShadowTexel * (1.0 + 2.0 * grazing));
-    vec4 s = uLightViewProjection * vec4(p, 1.0);
-    vec3 c = s.xyz / s.w * 0.5 + 0.5;
+    vec3 c = vShadowCoord;
     if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
-    c.z -= 0.0002;
     // Four bilinear comparisons three texels apart: each covers 2 x 2 texels, so together they
     // ramp the edge over five. Nearer together, an edge running almost along the map's rows still
-    // steps texel by texel (the floor of a lorry's bed under its wall).
+    // steps texel by texel (the floor of a lorry's bed under its wall); two taps on a diagonal
+    // leave the edges along the other diagonal stepped.
     vec2 apart = 1.5 / vec2(textureSize(uShadowMap, 0));
     float lit = 0.25 * (texture(uShadowMap, vec3(c.xy + vec2(-apart.x, -apart.y), c.z)) +
                         texture(uShadowMap, vec3(c.xy + vec2(apart.x, -apart.y), c.z)) +
@@ -92,30 +102,32 @@ float sunVisibility(vec3 normal, float viewDistance, float facing) {
     return mix(lit, 1.0, smoothstep(0.85 * uShadowDistance, uShadowDistance, viewDistance));
 }
 
-// Painted ground: the control picture's red and green weigh layers 1 and 2 over layer 0; its
-// blue is a ramp with layer 3's edge at 0.5, kept sharp at any distance. The layers hold linear
-// colours, and a layer is only read where it shows (most of the ground is one layer).
-vec3 groundColor() {
+#ifdef PAINTED_GROUND
+// The control picture's red and green weigh layers 1 and 2 over layer 0; its blue is a ramp
+// with layer 3's edge at 0.5, kept sharp at any distance. One read of the packed detail gives
+// every layer's brightness, which scales its tint.
+vec3 surfaceColor() {
     vec3 w = texture(uGroundControl, vUv).rgb;
     w.b = smoothstep(0.4, 0.6, w.b);
     w.rg *= 1.0 - w.b;
-    vec2 p = vWorldPosition.xz;
-    float base = max(1.0 - w.r - w.g - w.b, 0.0);
-    vec3 c = vec3(0.0);
-    if (base > 0.0) c += base * texture(uGroundLayer0, p / uGroundTiles.x).rgb;
-    if (w.r > 0.0) c += w.r * texture(uGroundLayer1, p / uGroundTiles.y).rgb;
-    if (w.g > 0.0) c += w.g * texture(uGroundLayer2, p / uGroundTiles.z).rgb;
-    if (w.b > 0.0) c += w.b * texture(uGroundLayer3, p / uGroundTiles.w).rgb;
-    return c / max(base + w.r + w.g + w.b, 0.001);
+    vec4 weights = vec4(max(1.0 - w.r - w.g - w.b, 0.0), w);
+    vec4 shares = texture(uGroundDetail, vWorldPosition.xz / uGroundTile) * weights;
+    vec3 c = uGroundTints[0] * shares.x + uGroundTints[1] * shares.y +
+             uGroundTints[2] * shares.z + uGroundTints[3] * shares.w;
+    return c / max(dot(weights, vec4(1.0)), 0.001);
 }
+#endif
 
 void main() {
-    vec4 albedo = uGroundLayers != 0 ? vColor * vec4(groundColor(), 1.0)
-                                     : vColor * texture(uTexture, vUv);
+#ifdef PAINTED_GROUND
+    vec4 albedo = vColor * vec4(surfaceColor(), 1.0);
+#else
+    vec4 albedo = vColor * texture(uTexture, vUv);
+#endif
     vec3 normal = normalize(vNormal);
     float viewDistance = distance(uCameraPosition, vWorldPosition);
     float facing = max(dot(normal, -uSunDirection), 0.0);
-    float sun = facing > 0.0 ? facing * sunVisibility(normal, viewDistance, facing) : 0.0;
+    float sun = facing > 0.0 ? facing * sunVisibility(viewDistance) : 0.0;
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
     vec3 color = albedo.rgb * (ambient + uSunColor * sun);
     color = mix(color, uFogColor, 1.0 - exp(-uFogDensity * viewDistance));
@@ -164,15 +176,20 @@ std::unique_ptr<MeshPass> MeshPass::create(std::string& error) {
     pass->lit_ = GlProgram::build("lit mesh", kLitVertex, litFragment.c_str(), error);
     if (!pass->lit_)
         return nullptr;
+    const std::string groundFragment = shaderSource(kLitFragment, "#define PAINTED_GROUND\n");
+    pass->ground_ = GlProgram::build("painted ground", kLitVertex, groundFragment.c_str(), error);
+    if (!pass->ground_)
+        return nullptr;
     pass->depth_ = GlProgram::build("shadow depth", kDepthVertex, kDepthFragment, error);
     if (!pass->depth_)
         return nullptr;
     pass->lit_->use();
     pass->lit_->set("uTexture", 0);
     pass->lit_->set("uShadowMap", 1);
-    pass->lit_->set("uGroundControl", 2);
-    for (int i = 0; i < static_cast<int>(GroundLayers::kLayers); ++i)
-        pass->lit_->set(("uGroundLayer" + std::to_string(i)).c_str(), 3 + i);
+    pass->ground_->use();
+    pass->ground_->set("uShadowMap", 1);
+    pass->ground_->set("uGroundControl", 2);
+    pass->ground_->set("uGroundDetail", 3);
     glGenBuffers(1, &pass->instanceBuffer_);
     return pass;
 }
@@ -225,12 +242,11 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         if (!drawable(item.mesh))
             continue;
         int ground = -1;
-        if (item.ground.painted()) {
-            Ground g{&textures.get(item.ground.controlTexture.get()), {}, item.ground.tileSizes};
-            for (std::size_t i = 0; i < GroundLayers::kLayers; ++i)
-                g.layers[i] = &textures.get(item.ground.layerTextures[i].get());
+        if (item.ground.painted() && item.ground.detail) {
+            const GroundDetail& detail = *item.ground.detail;
             ground = static_cast<int>(grounds_.size());
-            grounds_.push_back(g);
+            grounds_.push_back({&textures.get(item.ground.controlTexture.get()),
+                                &textures.get(&detail.texture), detail.tints, detail.tileSize});
         }
         add(meshes.get(*item.mesh), textures.get(item.material.texture.get()), item.world,
             item.material, instanceData(item.world, item.material), item.castShadows, item.overlay,
@@ -249,15 +265,15 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     }
 
     instances_.clear();
-    const auto key = [](const Pending& p) {
-        return std::make_tuple(p.mesh, p.texture, p.vertexColors, p.ground);
+    // Painted ground last: what stands on it is drawn first, so the ground's hidden pixels
+    // fail the depth test before its costly shading.
+    const auto key = [](const auto& p) {
+        return std::make_tuple(p.ground >= 0, p.mesh, p.texture, p.vertexColors, p.ground);
     };
     const auto toBatches = [&](const std::vector<Pending>& pending, std::vector<Batch>& batches) {
         batches.clear();
         for (const Pending& p : pending) {
-            if (batches.empty() ||
-                key(p) != std::make_tuple(batches.back().mesh, batches.back().texture,
-                                          batches.back().vertexColors, batches.back().ground)) {
+            if (batches.empty() || key(p) != key(batches.back())) {
                 batches.push_back({p.mesh, p.texture, p.vertexColors, p.ground,
                                    instances_.size() * sizeof(GpuMesh::InstanceData), 0});
             }
@@ -351,8 +367,10 @@ void MeshPass::drawOverlay(const FrameUniforms& uniforms, const ShadowMap& shado
 
 void MeshPass::drawLit(const std::vector<Batch>& batches, const FrameUniforms& uniforms,
                        const ShadowMap& shadowMap) const {
-    lit_->use();
-    uniforms.apply(*lit_);
+    for (const GlProgram* program : {ground_.get(), lit_.get()}) {
+        program->use();
+        uniforms.apply(*program);
+    }
     shadowMap.bindTexture(1);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -360,28 +378,32 @@ void MeshPass::drawLit(const std::vector<Batch>& batches, const FrameUniforms& u
     glCullFace(GL_BACK);
     // Left-handed coordinates seen through a left-handed camera keep clockwise on screen.
     glFrontFace(GL_CW);
+    const GlProgram* program = lit_.get();
     const GpuTexture* bound = nullptr;
     int vertexColors = -1;
-    int ground = -2;
+    int ground = -1;
     for (const Batch& batch : batches) {
-        if (batch.ground != ground) {
-            ground = batch.ground;
-            lit_->set("uGroundLayers", ground >= 0 ? 1 : 0);
-            if (ground >= 0) {
-                const Ground& g = grounds_[static_cast<std::size_t>(ground)];
-                g.control->bind(2);
-                for (std::size_t i = 0; i < GroundLayers::kLayers; ++i)
-                    g.layers[i]->bind(static_cast<GLuint>(3 + i));
-                lit_->set("uGroundTiles", glm::max(g.tileSizes, glm::vec4(0.01f)));
-            }
+        const GlProgram* wanted = batch.ground >= 0 ? ground_.get() : lit_.get();
+        if (wanted != program) {
+            program = wanted;
+            program->use();
+            vertexColors = -1;
         }
-        if (batch.texture != bound) {
+        if (batch.ground >= 0 && batch.ground != ground) {
+            ground = batch.ground;
+            const Ground& g = grounds_[static_cast<std::size_t>(ground)];
+            g.control->bind(2);
+            g.detail->bind(3);
+
+            program->set("uGroundTints", std::span<const glm::vec3>(g.tints));
+            program->set("uGroundTile", g.tileSize);
+        } else if (batch.ground < 0 && batch.texture != bound) {
             batch.texture->bind(0);
             bound = batch.texture;
         }
         if (static_cast<int>(batch.vertexColors) != vertexColors) {
             vertexColors = batch.vertexColors ? 1 : 0;
-            lit_->set("uUseVertexColors", vertexColors);
+            program->set("uUseVertexColors", vertexColors);
         }
         batch.mesh->drawInstanced(instanceBuffer_, batch.offset, batch.count);
     }

@@ -46,11 +46,12 @@ public:
     void drawOverlay(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const;
 
 private:
-    // The GPU textures of one painted ground (see GroundLayers).
+    // The GPU textures of one painted ground (see GroundDetail).
     struct Ground {
         const GpuTexture* control;
-        std::array<const GpuTexture*, GroundLayers::kLayers> layers;
-        glm::vec4 tileSizes;
+        const GpuTexture* detail;
+        std::array<glm::vec3, GroundLayers::kLayers> tints;
+        float tileSize;
     };
     struct Batch {
         const GpuMesh* mesh;
@@ -66,6 +67,7 @@ private:
                  const ShadowMap& shadowMap) const;
 
     std::unique_ptr<GlProgram> lit_;
+    std::unique_ptr<GlProgram> ground_;
     std::unique_ptr<GlProgram> depth_;
     GLuint instanceBuffer_ = 0;
     std::vector<GpuMesh::InstanceData> instances_;

@@ -3,6 +3,8 @@
 #include "platform/scene/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "platform/core/World.h"
 #include "platform/scene/Camera.h"
@@ -153,10 +155,7 @@ void SceneRenderer::collect(const SceneObject& root, RenderAssets& assets) {
             if (item.ground.painted()) {
                 loadGround(item.ground);
                 assets.textures.push_back(item.ground.controlTexture.get());
-                for (const auto& layer : item.ground.layerTextures) {
-                    if (layer)
-                        assets.textures.push_back(layer.get());
-                }
+                assets.textures.push_back(&item.ground.detail->texture);
             }
         }
         // Seen from afar every tree is its stand-in, which this makes.
@@ -175,11 +174,26 @@ void SceneRenderer::collect(const SceneObject& root, RenderAssets& assets) {
 void SceneRenderer::loadGround(GroundLayers& ground) {
     if (!ground.controlTexture)
         ground.controlTexture = textures_.get(ground.control);
+    if (ground.detail)
+        return;
     const std::size_t count = std::min(ground.layers.size(), GroundLayers::kLayers);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!ground.layerTextures[i])
-            ground.layerTextures[i] = textures_.get(ground.layers[i]);
+    std::string key;
+    for (std::size_t i = 0; i < count; ++i)
+        key += ground.layers[i] + '\n';
+    for (int i = 0; i < static_cast<int>(GroundLayers::kLayers); ++i)
+        key += std::to_string(ground.tileSizes[i]) + ' ';
+    std::shared_ptr<const GroundDetail>& packed = grounds_[key];
+    if (!packed) {
+        std::array<std::shared_ptr<const Texture>, GroundLayers::kLayers> layers;
+        std::array<const Texture*, GroundLayers::kLayers> pictures{};
+        for (std::size_t i = 0; i < count; ++i) {
+            layers[i] = textures_.get(ground.layers[i]);
+            pictures[i] = layers[i].get();
+        }
+        packed =
+            std::make_shared<const GroundDetail>(GroundDetail::pack(pictures, ground.tileSizes));
     }
+    ground.detail = packed;
 }
 
 void SceneRenderer::buildUi(const World& world, glm::vec2 screenSize, UiDrawList& ui) {

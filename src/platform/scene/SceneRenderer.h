@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "platform/scene/GroundDetail.h"
 #include "platform/scene/RenderAssets.h"
 #include "platform/scene/RenderFrame.h"
 #include "platform/scene/TextureLibrary.h"
@@ -18,7 +21,7 @@ class World;
 // Turns what a world shows into a RenderFrame: the main camera's view (or the first active
 // camera's), the first active light, every enabled mesh renderer, line and particle effect of
 // the active objects, and the UI laid out for the screen. It reads the scene and never
-// changes it; only its own texture cache fills up.
+// changes it; only its own caches of textures and packed grounds fill up.
 class SceneRenderer {
 public:
     explicit SceneRenderer(std::string assetsDirectory) : textures_(std::move(assetsDirectory)) {}
@@ -36,6 +39,8 @@ private:
     void loadGround(GroundLayers& ground);
 
     TextureLibrary textures_;
+    // By layer paths and tile sizes: packing is done once, while the scene loads.
+    std::map<std::string, std::shared_ptr<const GroundDetail>> grounds_;
 };
 
 }  // namespace gw

@@ -192,10 +192,17 @@ void VehiclePhysics::onLateFrame() {
     if (!vehicle_ || chassis() != builtFor_)
         return;
     const glm::quat facing = vehicle_->chassis().rotation();
-    for (const Visual& v : visuals_) {
+    for (Visual& v : visuals_) {
         const WheelPose pose = vehicle_->wheelPose(v.wheel);
-        v.node->setPositionAndRotation(pose.position + facing * v.offset,
-                                       pose.rotation * v.restRotation);
+        const glm::vec3 position = pose.position + facing * v.offset;
+        const glm::quat rotation = pose.rotation * v.restRotation;
+        if (position == v.shownPosition && rotation == v.shownRotation &&
+            v.node->chainVersion() == v.shownVersion)
+            continue;
+        v.node->setPositionAndRotation(position, rotation);
+        v.shownPosition = position;
+        v.shownRotation = rotation;
+        v.shownVersion = v.node->chainVersion();
     }
 }
 

@@ -53,6 +53,7 @@ public:
     void DownSpeedFromDig();
     void PressHandbrake();
     void ReleaseHandbrake();
+    bool handbrakePressed() const { return handbrakePressed_; }
 
     // The running vehicle; none until the first physics step with the Rigidbody simulated.
     WheeledVehicle* vehicle() { return vehicle_.get(); }
@@ -69,6 +70,11 @@ private:
         Node* node;
         glm::vec3 offset;        // m, from the wheel's centre, chassis frame
         glm::quat restRotation;  // relative to the chassis
+        // The world pose last given and the node's chain version right after: while neither
+        // changes, the node still stands there (a parked vehicle's wheels cost no inverse).
+        glm::vec3 shownPosition{0.0f};
+        glm::quat shownRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        std::uint64_t shownVersion = ~std::uint64_t{0};
     };
 
     VehicleSettings settings() const;

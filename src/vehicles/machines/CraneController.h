@@ -22,7 +22,9 @@ public:
     static constexpr float kPayOutRate = 0.15f;   // m/s of joint anchor travel, rope out
     static constexpr float kHaulInRate = 0.1f;    // m/s, rope in
     static constexpr float kShortestRope = 0.5f;  // m: the rope is not hauled in closer
-    static constexpr float kRopeSlack = 0.001f;   // m a rope joint may open before it is closed
+    // m a rope joint may open before it is closed. Closing the solver's every millimetre, step
+    // after step, pumps the hook into a swing that grows until it flies over the boom.
+    static constexpr float kRopeSlack = 0.02f;
 
     float trossDist = 0.0f;  // m from anchor to hook, negative with the hook above the anchor
     gw::Ref<gw::Stick> towerControl;           // the tower turns only while it is enabled

@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/VehiclePhysics.h"
 #include "vehicles/MachineInput.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/machines/WorkingMachine.h"
@@ -69,14 +70,29 @@ void PumpController::onPhysicsStep() {
     if (!screen) {
         if (body)
             body->setKinematic(false);
+        brakeUntilParked(body, false);
         HydraulicSound(false);
         return;
     }
-    if (screen->ScreenMode == ScreenControl::DrivingMode::WORKMODE)
+    const bool working = screen->ScreenMode == ScreenControl::DrivingMode::WORKMODE;
+    if (working)
         parkForWork(body);
+    brakeUntilParked(body, working);
     slewTower(dt);
     moveBoom(dt);
     moveHose(dt);
+}
+
+void PumpController::brakeUntilParked(const gw::Rigidbody* body, bool working) {
+    auto* physics = object().getComponent<gw::VehiclePhysics>();
+    const bool brake = working && body && !body->isKinematic();
+    if (!physics || brake == braking_)
+        return;
+    if (brake)
+        physics->PressHandbrake();
+    else
+        physics->ReleaseHandbrake();
+    braking_ = brake;
 }
 
 void PumpController::onFrame() {

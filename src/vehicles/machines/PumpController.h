@@ -12,6 +12,10 @@
 #include "vehicles/VehicleControl.h"
 #include "vehicles/machines/ArmInput.h"
 
+namespace gw {
+class Rigidbody;
+}
+
 // The concrete pump. In its physics step the stick "ConcretePumpHorizontal" slews the tower,
 // each boom segment turns by its own lever within its bounds, and the end hose swings down or
 // back to rest; with the hose down and the spray on, the surface right below the hose end is
@@ -58,9 +62,14 @@ protected:
     void onPhysicsStep() override;
 
 private:
+    // Work mode may come while the truck still rolls: it brakes until parked, so it stops
+    // where the player meant to set up.
+    void brakeUntilParked(const gw::Rigidbody* body, bool working);
     ArmInput* armOf(const gw::SceneObject* obj);
     void slewTower(float dt);
     void moveBoom(float dt);
     void moveHose(float dt);
     void HydraulicSound(bool on);
+
+    bool braking_ = false;  // the handbrake is held by brakeUntilParked
 };

@@ -5,6 +5,7 @@
 #include "ground/AsphaltZoneSpawner.h"
 #include "ground/AsphaltZoneToPump.h"
 #include "missions/LevelTest.h"
+#include "missions/tasks/TaskFillConcrete.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/MeshRenderer.h"
@@ -14,6 +15,7 @@ namespace {
 using namespace Construction;
 
 // Two of three pour zones are needed; the spawner that holds them is off until the task starts.
+// Zone2 lies nearer Zone0 than Zone1 does.
 constexpr const char* pourThenMore = R"([{"id": "m0", "name": "Mission0",
     "components": [{"type": "MultiMission", "fields": {"startPosition": "start"}}],
     "children": [
@@ -27,8 +29,10 @@ constexpr const char* pourThenMore = R"([{"id": "m0", "name": "Mission0",
             {"name": "Zone0", "children": [{"id": "marker0", "name": "Marker0"}], "components": [
                 {"type": "BoxCollider"}, {"type": "MeshRenderer", "enabled": false},
                 {"type": "AsphaltZoneToPump", "fields": {"zoneModel": "marker0"}}]},
-            {"name": "Zone1", "components": [{"type": "BoxCollider"}, {"type": "AsphaltZoneToPump"}]},
-            {"name": "Zone2", "components": [{"type": "BoxCollider"}, {"type": "AsphaltZoneToPump"}]}]},
+            {"name": "Zone1", "position": [8, 0, 0],
+             "components": [{"type": "BoxCollider"}, {"type": "AsphaltZoneToPump"}]},
+            {"name": "Zone2", "position": [3, 0, 0],
+             "components": [{"type": "BoxCollider"}, {"type": "AsphaltZoneToPump"}]}]},
         {"id": "template", "name": "Template", "active": false}]}])";
 
 class PourTask : public missions_test::LevelTest {
@@ -49,7 +53,8 @@ protected:
 
 TEST_F(PourTask, StartingShowsTheZonesAndTheZoneThatReachesTheCountStepsTheMission) {
     EXPECT_TRUE(w->findObject("Grid")) << "the task shows the spawner's zones";
-    EXPECT_EQ(journalOf({"StartArrow"}), std::vector<std::string>{"StartArrow Grid"});
+    EXPECT_EQ(journalOf({"StartArrow"}), std::vector<std::string>{"StartArrow Zone0"})
+        << "the arrow shows the zone at the spawner";
     EXPECT_EQ(task("Pour").repeatAmount, 1);
     pour("Zone0");
     EXPECT_FALSE(w->findObject("Marker0"));
@@ -61,6 +66,18 @@ TEST_F(PourTask, StartingShowsTheZonesAndTheZoneThatReachesTheCountStepsTheMissi
     EXPECT_EQ(task("After").repeatAmount, 1);
     pour("Zone2");
     EXPECT_EQ(task("After").repeatAmount, 1) << "a zone poured under another task counts nothing";
+}
+
+TEST_F(PourTask, TheArrowMovesOnToTheUnpouredZoneNearestTheOneItShowed) {
+    pour("Zone0");
+    EXPECT_EQ(journalOf({"StartArrow"}),
+              (std::vector<std::string>{"StartArrow Zone0", "StartArrow Zone2"}));
+    dynamic_cast<TaskFillConcrete&>(task("Pour")).minAmount = 2.0f;
+    pour("Zone1");
+    EXPECT_EQ(journalOf({"StartArrow"}).back(), "StartArrow Zone2")
+        << "another zone poured: the shown one still waits";
+    pour("Zone2");
+    EXPECT_EQ(journalOf({"StartArrow"}).size(), 3u) << "the last zone needed steps the mission on";
 }
 
 TEST_F(PourTask, AZoneIsPouredOnlyOnceMoreThanItsTimeHasArrived) {

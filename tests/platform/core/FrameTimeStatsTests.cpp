@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace gw {
@@ -36,33 +38,50 @@ TEST(FrameTimeStats, MeanP99AndMaxOfFrameDurations) {
     };
     for (const StatsCase& c : cases) {
         FrameTimeStats stats;
+        // The CPU time is a quarter of the wall time: each column is summed up on its own.
         for (double us : c.frameMicroseconds)
-            stats.record(us * 1e-6, 1.0 / 60.0);
+            stats.record(us * 1e-6, us * 0.25e-6, 1.0 / 60.0);
         const FrameTimeStats::Summary s = stats.summary();
         EXPECT_EQ(s.frames, c.frameMicroseconds.size()) << c.what;
-        EXPECT_NEAR(s.meanMicroseconds, c.mean, 1e-3) << c.what;
-        EXPECT_NEAR(s.medianMicroseconds, c.median, 1e-6) << c.what;
-        EXPECT_NEAR(s.p99Microseconds, c.p99, 1e-6) << c.what;
-        EXPECT_NEAR(s.maxMicroseconds, c.max, 1e-6) << c.what;
+        const struct {
+            const char* clock;
+            const FrameTimeStats::Durations& figures;
+            double scale;
+        } clocks[] = {{"wall", s.wall, 1.0}, {"cpu", s.cpu, 0.25}};
+        for (const auto& k : clocks) {
+            EXPECT_NEAR(k.figures.meanMicroseconds, c.mean * k.scale, 1e-3) << c.what << k.clock;
+            EXPECT_NEAR(k.figures.medianMicroseconds, c.median * k.scale, 1e-6)
+                << c.what << k.clock;
+            EXPECT_NEAR(k.figures.p99Microseconds, c.p99 * k.scale, 1e-6) << c.what << k.clock;
+            EXPECT_NEAR(k.figures.maxMicroseconds, c.max * k.scale, 1e-6) << c.what << k.clock;
+        }
     }
+}
+
+TEST(FrameTimeStats, TheCpuClockLeavesOutTimeSpentWaiting) {
+    const FrameStopwatch stopwatch;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(stopwatch.wallSeconds(), 0.02);
+    EXPECT_LT(stopwatch.cpuSeconds(), 0.01) << "a sleeping thread spends no CPU time";
 }
 
 TEST(FrameTimeStats, GameTimePerWallSecond) {
     FrameTimeStats stats;
-    stats.record(0.002, 1.0 / 60.0);
-    stats.record(0.006, 1.0 / 60.0);
+    stats.record(0.002, 0.001, 1.0 / 60.0);
+    stats.record(0.006, 0.001, 1.0 / 60.0);
     EXPECT_NEAR(stats.summary().gameSecondsPerWallSecond, (2.0 / 60.0) / 0.008, 1e-9)
         << "two 1/60 s frames simulated in 8 ms of wall time";
 
     FrameTimeStats paused;
-    paused.record(0.001, 0.0);
+    paused.record(0.001, 0.001, 0.0);
     EXPECT_EQ(paused.summary().gameSecondsPerWallSecond, 0.0) << "a paused game advances no time";
 }
 
 TEST(FrameTimeStats, NoFramesGiveZeroes) {
     const FrameTimeStats::Summary s = FrameTimeStats().summary();
     EXPECT_EQ(s.frames, 0u);
-    EXPECT_EQ(s.maxMicroseconds, 0.0);
+    EXPECT_EQ(s.wall.maxMicroseconds, 0.0);
+    EXPECT_EQ(s.cpu.maxMicroseconds, 0.0);
     EXPECT_EQ(s.gameSecondsPerWallSecond, 0.0);
 }
 

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Recorder.h"
+#include "platform/core/Sequence.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -178,6 +181,45 @@ TEST_F(Lifecycle, DestroyingDuringFrameCallbacksIsSafe) {
     killer.victim = &victim;
     w.frames(3);
     EXPECT_EQ(w->findObject("v"), nullptr);
+}
+
+// Notes the frame number at its start, at each frame and where a wait begun at its start
+// ends: a start taken ahead of the frame must look the same as one inside it.
+class FrameNumbers : public gw::Component {
+protected:
+    void onStart() override {
+        note("start");
+        startSequence(waitForTheNextFrame());
+    }
+    void onFrame() override { note("frame"); }
+
+private:
+    void note(const char* what) {
+        Recorder::journal().push_back(std::string(what) + " " +
+                                      std::to_string(world().time().frameCount));
+    }
+    gw::Sequence waitForTheNextFrame() {
+        co_await gw::nextFrame();
+        note("waited");
+    }
+};
+
+TEST_F(Lifecycle, FirstFrameStepsTakenAheadRunOnceAndKeepTheFrameNumbers) {
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "started ahead" : "started in the frame");
+        journal().clear();
+        TestWorld w;
+        w.frame(0.02f);
+        w.spawn().addComponent<FrameNumbers>();
+        if (ahead) {
+            w->runFirstFrameStepsAhead();
+            EXPECT_THAT(journal(), ElementsAre("start 2")) << "before the frame runs";
+        }
+        w.frame(0.02f);
+        w.frame(0.02f);
+        EXPECT_THAT(journal(), ElementsAre("start 2", "frame 2", "frame 3", "waited 3"));
+        EXPECT_EQ(w->time().frameCount, 3u);
+    }
 }
 
 TEST_F(Lifecycle, SurvivorsKeepTheirObjectsAcrossSceneLoads) {

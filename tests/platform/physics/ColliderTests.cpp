@@ -209,6 +209,69 @@ TEST(ColliderPlacement, StaticCollidersFollowTheirNodes) {
     EXPECT_EQ(nameAt(w, 0, 0), "none");
 }
 
+// A collider keeps its composed pose while nothing it is composed from changes: each kind of
+// change must still reach it, however long it sat still before.
+TEST(ColliderPlacement, EveryChangeAboveOrInTheColliderMovesIt) {
+    struct Case {
+        const char* what;
+        void (*change)(test::TestWorld&);
+        const char* box;  // the collider that should have moved
+        glm::vec2 at;     // where it is found afterwards, looking down
+        float top;        // m, height of its top there
+    };
+    const Case cases[] = {
+        // what, change, box, at, top
+        {"the yard under the static post moved",
+         [](test::TestWorld& w) {
+             w->findObject("Yard")->node().setPosition({5, 0, 0});
+         },
+         "Post",
+         {5, -10},
+         0.5f},
+        {"the site under the lorry moved",
+         [](test::TestWorld& w) {
+             w->findObject("Site")->node().setPosition({5, 0, 0});
+         },
+         "Load",
+         {5, 10},
+         0.5f},
+        {"the bed moved on the lorry",
+         [](test::TestWorld& w) {
+             w->findObject("Bed")->node().setLocalPosition({0, 2, 0});
+         },
+         "Load",
+         {0, 10},
+         2.5f},
+        {"the load's middle moved",
+         [](test::TestWorld& w) {
+             w->findObject("Load")->getComponent<BoxCollider>()->setCenter({3, 0, 0});
+         },
+         "Load",
+         {3, 10},
+         0.5f},
+        {"the lorry grew",
+         [](test::TestWorld& w) { w->findObject("Lorry")->node().setLocalScale(glm::vec3(2)); },
+         "Load",
+         {0, 20},
+         1.0f},
+    };
+    for (const Case& c : cases) {
+        test::TestWorld w;
+        w.load(R"({"objects": [
+            {"name": "Site", "children": [{"name": "Lorry",
+                "components": [{"type": "Rigidbody", "fields": {"isKinematic": true}}],
+                "children": [{"name": "Bed", "children": [{"name": "Load", "position": [0, 0, 10],
+                    "components": [{"type": "BoxCollider"}]}]}]}]},
+            {"name": "Yard", "children": [{"name": "Gate", "children": [{"name": "Post",
+                "position": [0, 0, -10], "components": [{"type": "BoxCollider"}]}]}]}]})");
+        w.run(0.5f);
+        c.change(w);
+        w.run(0.1f);
+        EXPECT_EQ(nameAt(w, c.at.x, c.at.y), c.box) << c.what;
+        EXPECT_NEAR(heightAt(w, c.at.x, c.at.y), c.top, 1e-3f) << c.what;
+    }
+}
+
 TEST(ColliderPlacement, SwitchedOffCollidersAreSeenThrough) {
     test::TestWorld w;
     w.load(R"({"objects": [

@@ -30,7 +30,8 @@ protected:
 // even, not step texel by texel.
 TEST_F(ShadowQualityTest, AShadowEdgeAtAnAngleIsEvenAlongItsLength) {
     // degrees the slab turns about the vertical
-    for (const float yaw : {27.0f, 3.0f, 8.0f, 14.0f, 45.0f, 62.0f, 84.0f}) {
+    for (const float yaw :
+         {27.0f, 3.0f, 8.0f, 14.0f, 45.0f, 62.0f, 84.0f, -8.0f, -30.0f, -45.0f, -62.0f, -84.0f}) {
         RenderFrame frame;
         frame.camera.position = {3.0f, 14.0f, -1.0f};
         frame.camera.rotation = lookRotation(frame.camera.position, {3.0f, 0.0f, 0.0f});

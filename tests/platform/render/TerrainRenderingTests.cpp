@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/GroundDetail.h"
 #include "platform/scene/SceneComponents.h"
 #include "platform/scene/SceneRenderer.h"
 #include "support/TestWorld.h"
@@ -44,7 +45,7 @@ TEST_F(TerrainRenderingTest, AGreenTerrainLiesUnderTheSky) {
 TEST_F(TerrainRenderingTest, PaintedGroundShowsEachLayerWhereItsControlPutsIt) {
     const Mesh plane = MeshPrimitives::planeGrid({40.0f, 40.0f}, 1, 1);
     const auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-        return std::make_shared<const Texture>(1, 1, std::vector<std::uint8_t>{r, g, b, 255});
+        return Texture(1, 1, std::vector<std::uint8_t>{r, g, b, 255});
     };
     auto control = std::make_shared<Texture>(4, 1,
                                              std::vector<std::uint8_t>{0, 0, 255, 255,    // road
@@ -55,9 +56,11 @@ TEST_F(TerrainRenderingTest, PaintedGroundShowsEachLayerWhereItsControlPutsIt) {
     DrawItem item{&plane, glm::mat4(1.0f), {}, false};
     item.ground.control = "control.png";
     item.ground.controlTexture = control;
-    item.ground.layerTextures = {solid(0, 255, 0), solid(255, 0, 0), solid(255, 255, 255),
-                                 solid(0, 0, 255)};
+    const Texture layers[] = {solid(0, 255, 0), solid(255, 0, 0), solid(255, 255, 255),
+                              solid(0, 0, 255)};
     item.ground.tileSizes = glm::vec4(5.0f);
+    item.ground.detail = std::make_shared<const GroundDetail>(GroundDetail::pack(
+        {&layers[0], &layers[1], &layers[2], &layers[3]}, item.ground.tileSizes));
     RenderFrame f;
     f.camera.position = {0.0f, 30.0f, -1.0f};
     f.camera.rotation = lookRotation(f.camera.position, glm::vec3(0.0f));

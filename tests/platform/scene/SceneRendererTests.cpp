@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/GroundDetail.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/MeshRenderer.h"
@@ -146,10 +147,11 @@ TEST_F(SceneRendererTest, TexturesAreReadOnceAndMissingOnesLoggedOnce) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "nowhere.png"));
 }
 
-TEST_F(SceneRendererTest, APaintedTerrainHandsItsControlAndLayerPicturesToTheFrame) {
+TEST_F(SceneRendererTest, APaintedTerrainHandsItsControlAndPackedLayersToTheFrame) {
     std::string error;
-    for (const char* name : {"control.png", "grass.png", "road.png"})
-        ASSERT_TRUE(Texture(1, 1, {9, 9, 9, 255}).savePng(assets + "/" + name, error)) << error;
+    ASSERT_TRUE(Texture(1, 1, {9, 9, 9, 255}).savePng(assets + "/control.png", error)) << error;
+    ASSERT_TRUE(Texture(1, 1, {0, 255, 0, 255}).savePng(assets + "/grass.png", error)) << error;
+    ASSERT_TRUE(Texture(1, 1, {0, 0, 255, 255}).savePng(assets + "/road.png", error)) << error;
     w.load(R"({"objects": [{"name": "Ground", "components": [{"type": "TerrainRenderer",
         "fields": {"samplesX": 2, "samplesZ": 2, "heights": [0, 0, 0, 0],
                    "ground": {"control": "control.png", "layers": ["grass.png", "", "", "road.png"],
@@ -159,10 +161,12 @@ TEST_F(SceneRendererTest, APaintedTerrainHandsItsControlAndLayerPicturesToTheFra
     const GroundLayers& ground = frame.draws[0].ground;
     ASSERT_TRUE(ground.painted());
     EXPECT_NE(ground.controlTexture, nullptr);
-    EXPECT_NE(ground.layerTextures[0], nullptr);
-    EXPECT_EQ(ground.layerTextures[1], nullptr) << "a layer without a picture draws white";
-    EXPECT_NE(ground.layerTextures[3], nullptr);
+    ASSERT_NE(ground.detail, nullptr);
+    EXPECT_NEAR(ground.detail->tints[0].y, 1.0f, 0.01f) << "grass.png's green";
+    EXPECT_EQ(ground.detail->tints[1], glm::vec3(1.0f)) << "a layer without a picture draws white";
+    EXPECT_NEAR(ground.detail->tints[3].z, 1.0f, 0.01f) << "road.png's blue";
     EXPECT_EQ(ground.tileSizes, glm::vec4(6, 5, 3, 4));
+    EXPECT_EQ(build().draws[0].ground.detail, ground.detail) << "packed once, not every frame";
 }
 
 }  // namespace

@@ -57,6 +57,18 @@ TEST_F(VehiclePhysicsTest, LorryAuthoredInTheSceneDrivesOnItsWheelsAndShowsThem)
     EXPECT_GT(angleBetween(tyre.node().rotation(), restingTyre), 1.0f) << "it rolls";
 }
 
+// A standing vehicle's wheels keep their place without being set again each frame; a tyre
+// moved by anything else still goes back onto its wheel.
+TEST_F(VehiclePhysicsTest, AStandingLorrysTyreMovedByHandGoesBackOntoItsWheel) {
+    load(test::kLorry, "Lorry");
+    w.run(2.0f);
+    SceneObject& tyre = *w->findObject("Tyre");
+    const glm::vec3 onTheWheel = tyre.node().position();
+    tyre.node().setLocalPosition(tyre.node().localPosition() + glm::vec3(0, 1, 0));
+    w.frame();
+    EXPECT_LT(glm::distance(tyre.node().position(), onTheWheel), 0.01f);
+}
+
 TEST_F(VehiclePhysicsTest, TrackedMachineTurnsOnTheSpotFromItsAxes) {
     load(test::kExcavator, "Excavator");
     std::map<std::string, float> axes;

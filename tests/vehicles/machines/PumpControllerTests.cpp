@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/vehicle/VehiclePhysics.h"
 #include "vehicles/MachineRig.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/machines/ConcreteHoseButton.h"
@@ -195,6 +196,23 @@ TEST_F(Pump, ParkedForWorkTheTruckIsLetGoByItsOwnDriveScreen) {
     show("Drive");
     w.run(0.1f);
     EXPECT_FALSE(body.isKinematic()) << "back in drive mode it drives off the stand";
+}
+
+TEST_F(Pump, StillRollingAtWorkTheTruckBrakesUntilParked) {
+    auto& body = pump->object().addComponent<gw::Rigidbody>();
+    body.setUseGravity(false);
+    auto& physics = pump->object().addComponent<gw::VehiclePhysics>();
+    body.setVelocity({0.0f, 0.0f, 3.0f});
+    w.frame();
+    EXPECT_TRUE(physics.handbrakePressed()) << "rolling at 3 m/s when work mode came";
+    body.setVelocity({0.0f, 0.0f, 0.0f});
+    w.run(0.1f);
+    ASSERT_TRUE(body.isKinematic());
+    EXPECT_FALSE(physics.handbrakePressed()) << "parked, the brake is let go";
+    show("Drive");
+    body.setVelocity({0.0f, 0.0f, 3.0f});
+    w.run(0.1f);
+    EXPECT_FALSE(physics.handbrakePressed()) << "driving, the brake is the player's";
 }
 
 TEST_F(Pump, TheButtonsDoNothingWhileAnotherVehicleIsDriven) {
