@@ -180,7 +180,7 @@ PUMP_HOSE = 3.0  # m of end hose
 PUMP_TOWER = (0, 2.2, -2.6)  # on the chassis, near the rear
 # The follow view at work: m behind and above the point it trails, and m from the tower out to
 # that point along the boom's working side.
-PUMP_WORK_VIEW = (24, 20, 20)
+PUMP_WORK_VIEW = (24, 20, 14)
 
 
 def pump_arms(scope, levers):
