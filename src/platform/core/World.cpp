@@ -3,12 +3,11 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <numeric>
-#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/ParsedScene.h"
 #include "platform/core/SceneLoader.h"
 
 namespace gw {
@@ -537,20 +536,27 @@ LoadResult World::loadSceneNow(std::string_view name) {
     const std::optional<std::string> path = catalog_.findScene(name);
     if (!path)
         return LoadResult::failure("No scene named \"" + std::string(name) + "\"");
-    std::ifstream in(*path, std::ios::binary);
-    if (!in)
-        return LoadResult::failure("Cannot read scene file " + *path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return loadSceneFromText(text.str(), *path);
+    std::string error;
+    const std::optional<ParsedScene> scene = readSceneFile(*path, error);
+    if (!scene)
+        return LoadResult::failure(error);
+    return loadParsedScene(*scene);
 }
 
 LoadResult World::loadSceneFromText(std::string_view text, std::string_view sourceName) {
+    std::string error;
+    const std::optional<ParsedScene> scene = parseScene(text, sourceName, error);
+    if (!scene)
+        return LoadResult::failure(error);
+    return loadParsedScene(*scene);
+}
+
+LoadResult World::loadParsedScene(const ParsedScene& scene) {
     makeCurrent();
     Scene staging("", Scene::Kind::Staging);
     SceneLoader loader(*this, staging);
     std::string sceneName;
-    if (LoadResult r = loader.load(text, sourceName, sceneName); !r) {
+    if (LoadResult r = loader.load(scene.root, scene.file, sceneName); !r) {
         discardStaged(staging);
         return r;
     }

@@ -21,6 +21,8 @@
 namespace gw {
 
 // The seam through which the frame loop drives a physics engine once per fixed step.
+struct ParsedScene;
+
 class PhysicsSimulation {
 public:
     virtual ~PhysicsSimulation() = default;
@@ -73,6 +75,8 @@ public:
     LoadResult loadSceneNow(std::string_view name);
     // Loads scene JSON text as the new active scene (tests, tools).
     LoadResult loadSceneFromText(std::string_view text, std::string_view sourceName);
+    // Builds a scene file read beforehand (see ParsedScene.h) as the new active scene.
+    LoadResult loadParsedScene(const ParsedScene& scene);
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
     // Whether the frame just run ended by loading a scene (until the next frame starts): its
     // objects have not had their first frame, so a picture of them (cameras, screens) would
