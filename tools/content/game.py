@@ -10,10 +10,10 @@ from .scene import comp, obj, prefab
 from .shapes import box, cylinder
 
 
-def check_point_marker(key):
+def check_point_marker(key, radius):
     colour = [1.0, 0.62, 0.05, 1] if key else [1.0, 0.85, 0.1, 1]
     return [cylinder("Post", 0.18, 3.2, colour, position=(0, 1.6, 0), segments=8),
-            cylinder("Ring", roads.CHECK_POINT_RADIUS * 0.6, 0.06, colour, position=(0, 0.08, 0),
+            cylinder("Ring", radius * 0.6, 0.06, colour, position=(0, 0.08, 0),
                      segments=24)]
 
 

@@ -41,6 +41,10 @@ ROADS = [
 ROAD_WIDTH = 9.0      # m
 WAY_POINT_SPACING = 28.0  # m, the aim; each stretch is split evenly
 CHECK_POINT_RADIUS = 5.5  # m, trigger sphere of a way point
+# Long roads through open country, where a lorry held straight on drifts off a bend by more than
+# a check point's width: their check points are as wide as the wide finish gate.
+WIDE_CHECK_POINT_ROADS = {("SiteGate", "RailCrossing")}
+WIDE_CHECK_POINT_RADIUS = 10.0  # m
 
 
 def key_id(name):
@@ -77,13 +81,13 @@ def heading(a, b):
     return math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
 
 
-def check_point(name, id, position, key, marker):
+def check_point(name, id, position, key, marker, radius=CHECK_POINT_RADIUS):
     kind = "KeyWayPoint" if key else "WayPoint"
     # Hidden until a reach task lights its route.
     return obj(name, id=id, active=False, position=(position[0], 0.0, position[1]), components=[
         comp(kind),
-        comp("SphereCollider", radius=CHECK_POINT_RADIUS, isTrigger=True)],
-        children=marker(key))
+        comp("SphereCollider", radius=radius, isTrigger=True)],
+        children=marker(key, radius))
 
 
 def build(marker):
@@ -94,8 +98,10 @@ def build(marker):
     for start, finish, bends in ROADS:
         pid = path_id(start, finish)
         points = sample(polyline(start, finish, bends), WAY_POINT_SPACING)
-        way_points = [check_point("%s.%d" % (pid, i + 1), "%s_%d" % (pid, i + 1), p, False, marker)
-                      for i, p in enumerate(points)]
+        wide = (start, finish) in WIDE_CHECK_POINT_ROADS
+        radius = WIDE_CHECK_POINT_RADIUS if wide else CHECK_POINT_RADIUS
+        way_points = [check_point("%s.%d" % (pid, i + 1), "%s_%d" % (pid, i + 1), p, False, marker,
+                                  radius) for i, p in enumerate(points)]
         paths.append(obj("%s-%s" % (start, finish), id=pid, components=[comp(
             "Path", waypoints=[w["id"] for w in way_points], startKeyPoint=key_id(start),
             finishKeyPoint=key_id(finish))], children=way_points))

@@ -200,7 +200,8 @@ def plans():
                               "down on the yellow mark between the columns.",
                               "C gives a view round the hook: drag it to look from above or from "
                               "the side, and zoom with the mouse wheel."]),
-        15: dict(tasks=[reach("DriveToTheRailway", "SiteGate", "RailCrossing", "WM500U_WTW"),
+        15: dict(tasks=[reach("DriveToTheRailway", "SiteGate", "RailCrossing", "WM500U_WTW",
+                              gate="finishWide"),
                         obj("WeldTheJoint", components=[comp(
                             "TaskWelding", repeatAmount=1, car="WM500U_WTW",
                             zone="railJointWeldZone")])],
