@@ -177,7 +177,7 @@ const char* const pumpAtWork = R"({"objects": [
 
 // The pump's boom tip and hose end sit in the upper middle of its work view, where the arrow
 // rides while driving.
-TEST_F(NavigationArrowTest, InAWorkViewItRidesSmallerNearTheTopAndBackAsAuthoredToDrive) {
+TEST_F(NavigationArrowTest, InAWorkViewItRidesSmallerClearOfTheMiddleAndBackAsAuthoredToDrive) {
     w.load(pumpAtWork);
     auto* gui = Construction::registered<Construction::GUIController>();
     ASSERT_NE(gui, nullptr);
