@@ -294,6 +294,7 @@ def crane_tower():
 
 WELDER_TRAVEL = 1.4  # m the welding head lowers from its rest under the jib
 WELDER_OUT = 2.2  # m from the machine's middle out to the welding head, on its right
+WELDER_HANGER_Z = -2.4  # m from the machine's middle back to the welding head
 
 
 def sparks():
@@ -318,9 +319,9 @@ def welding_machine():
         box("Clamp", (0.3, 0.15, 0.8), STEEL, position=(0, -0.3, 0)),
         box("JawL", (0.08, 0.25, 0.7), DARK, position=(-0.2, -0.38, 0)),
         box("JawR", (0.08, 0.25, 0.7), DARK, position=(0.2, -0.38, 0)), sparks()])
-    hanger = obj("WelderHanger", position=(WELDER_OUT, 1.9, -2.4), children=[head])
-    jib = box("Jib", (WELDER_OUT + 0.2, 0.3, 0.3), YELLOW, position=(WELDER_OUT / 2, 2.6, -2.4),
-              children=[
+    hanger = obj("WelderHanger", position=(WELDER_OUT, 1.9, WELDER_HANGER_Z), children=[head])
+    jib = box("Jib", (WELDER_OUT + 0.2, 0.3, 0.3), YELLOW,
+              position=(WELDER_OUT / 2, 2.6, WELDER_HANGER_Z), children=[
                   obj("JibEnd", id="jibEnd", position=(WELDER_OUT / 2, -0.15, 0)),
                   cylinder("Pulley", 0.14, 0.08, STEEL, position=(WELDER_OUT / 2, -0.1, 0),
                            rotation=(90, 0, 0), segments=12),

@@ -21,6 +21,8 @@ COLUMN_HEIGHT = 4.0  # m
 BEAM_SIZE = (7.0, 0.45, 0.35)  # m
 STEEL_BLUE = [0.3, 0.42, 0.58, 1]
 MARK = [1, 0.75, 0.1, 0.5]
+# The welding machine's middle, from the joint, when its head hangs over the joint.
+WELDER_STAND = (-lift_machines.WELDER_OUT, -lift_machines.WELDER_HANGER_Z)
 
 # id, prefab, parking place (x, z), yaw
 VEHICLES = [
@@ -148,12 +150,23 @@ def standing_tower_crane():
     return models.shown_by("craneTower", crane)
 
 
+def stand_frame():
+    """Where the welding machine stands, facing north, with its head over the joint: from the
+    cab a driver cannot see the head, so the frame shows where the machine itself goes."""
+    (x, z), length, width, strip = WELDER_STAND, 7.0, 2.6, 0.15
+    sides = [((x - width / 2, z), (strip, 0.03, length)), ((x + width / 2, z), (strip, 0.03, length)),
+             ((x, z - length / 2), (width, 0.03, strip)), ((x, z + length / 2), (width, 0.03, strip))]
+    return [box("StandFrame%d" % i, size, MARK, position=(cx, 0.04, cz), shadows=False)
+            for i, ((cx, cz), size) in enumerate(sides)]
+
+
 def welding_zone():
     x, z = RAIL_JOINT
     return obj("RailJointWeld", id="railJointWeld", layer="Zones", position=(x, 0, z), active=False,
                components=[comp("BoxCollider", size=[2.2, 1.2, 2.4], center=[0, 0.6, 0], isTrigger=True),
                            comp("WeldingZone", id="railJointWeldZone", needTimeToWeld=5)],
-               children=[cylinder("Ring", 1.4, 0.05, MARK, position=(0, 0.3, 0), segments=24)])
+               children=[cylinder("Ring", 1.4, 0.05, MARK, position=(0, 0.3, 0), segments=24)]
+               + stand_frame())
 
 
 def scenery():
@@ -208,8 +221,8 @@ def plans():
                  start=roads.key_id("SiteGate"), activate=["train"],
                  discription=["A rail joint on the line needs welding. Drive the welding machine "
                               "to the railway crossing.",
-                              "Then drive on along the track and stop with the welding head over "
-                              "the ring at the joint.",
+                              "Then drive on north beside the track and stop inside the yellow "
+                              "frame by the joint: the welding head then hangs over its ring.",
                               "Press M for work mode and lower the head onto the rail (K). Hold it "
                               "there until the weld is done. Mind the train on the other track!"]),
     }
