@@ -107,45 +107,28 @@ int runHeadless(Session& session, const CommandLine& cl, const FrameHook& hook) 
     return end(0);
 }
 
-int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) {
+int runWindowed(Session& session, GameWindow& game, const CommandLine& cl, const FrameHook& hook) {
     gw::World& world = session.world();
-    gw::WindowSettings settings;
-    settings.width = static_cast<int>(session.displaySize().x);
-    settings.height = static_cast<int>(session.displaySize().y);
-    settings.fullscreen = cl.fullscreen;
-    settings.vsync = cl.screenshot.empty();
+    gw::Window& window = game.window();
+    gw::Renderer& renderer = game.renderer();
+    StartupSteps& steps = session.startupSteps();
     std::string error;
-    std::unique_ptr<gw::Window> window = gw::Window::open(settings, error);
-    if (!window) {
-        std::cerr << "groundworks: cannot open a window: " << error << "\n";
-        return 1;
-    }
-    gw::RendererSettings rendererSettings;
-    // 1 turns multisampling off, 2-8 sets the samples; absent or 0 lets the renderer choose.
-    rendererSettings.msaaSamples = world.settings().getInt("MSAA_SAMPLES", 0);
-    std::unique_ptr<gw::Renderer> renderer = gw::Renderer::create(rendererSettings, error);
-    if (!renderer) {
-        std::cerr << "groundworks: cannot start the renderer: " << error << "\n";
-        return 1;
-    }
-    gw::logInfo("Renderer: ", renderer->glDescription(), ", ", renderer->msaaSamples(),
-                "x multisampling");
-
     gw::InputSystem* input = world.service<gw::InputSystem>();
     gw::AudioSystem* audio = world.service<gw::AudioSystem>();
     gw::Display* display = world.service<gw::Display>();
     RunTape* tape = session.tape();
     const bool playback = tape && tape->playsBack();
     const auto end = [tape](int code) { return tape ? tape->finish(code) : code; };
-    window->setEventHandler([&](const SDL_Event& e) {
+    window.setEventHandler([&](const SDL_Event& e) {
         if (!playback)
             input->handleEvent(e);
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat)
-            window->toggleFullscreen();
+            window.toggleFullscreen();
     });
 
-    gw::SceneRenderer sceneRenderer(session.assetsDirectory());
-    renderer->prepare(sceneRenderer.prepare(world), window->drawableSize());
+    gw::SceneRenderer& sceneRenderer = game.sceneRenderer();
+    renderer.prepare(sceneRenderer.prepare(world), window.drawableSize());
+    steps.finish("readying textures and meshes");
     gw::RenderFrame frame;
     Uint64 last = SDL_GetPerformanceCounter();
     const bool fixedStep = !cl.screenshot.empty();
@@ -155,14 +138,14 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
             tape->beginInput(*input);
         if (!playback)
             input->beginFrame();
-        if (!window->pollEvents())
+        if (!window.pollEvents())
             break;
         const Uint64 now = SDL_GetPerformanceCounter();
         const float real =
             static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         float dt = fixedStep ? fixedFrameSeconds : real;
-        const glm::ivec2 size = window->drawableSize();
+        const glm::ivec2 size = window.drawableSize();
         if (playback) {
             // The recorded frame's time and input; the window's own events only close it.
             const std::optional<float> recorded = tape->playInput(*input, display);
@@ -190,7 +173,7 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
         // made now, not in the frames that first show them.
         if (world.sceneJustLoaded()) {
             world.runFirstFrameStepsAhead();
-            renderer->prepare(sceneRenderer.prepare(world), size);
+            renderer.prepare(sceneRenderer.prepare(world), size);
         }
         const bool lastFrame = cl.frames >= 0 && i + 1 == cl.frames;
         // A scene loaded at the end of this frame has not placed its cameras or shown its
@@ -198,21 +181,22 @@ int runWindowed(Session& session, const CommandLine& cl, const FrameHook& hook) 
         if (world.sceneJustLoaded() && !lastFrame)
             continue;
         sceneRenderer.build(world, toVec2(size), frame);
-        renderer->render(frame, size);
+        renderer.render(frame, size);
         if (auto* capture = world.service<gw::ScreenCapture>())
-            gw::writeRequestedCapture(*capture, *renderer, frame, size);
+            gw::writeRequestedCapture(*capture, renderer, frame, size);
         if (!cl.screenshot.empty() && i + 1 == cl.frames) {
-            if (!renderer->saveScreenshot(cl.screenshot, error)) {
+            if (!renderer.saveScreenshot(cl.screenshot, error)) {
                 std::cerr << "groundworks: " << error << "\n";
                 return end(1);
             }
             gw::logInfo("Screenshot written to ", cl.screenshot);
         }
-        window->swapBuffers();
+        window.swapBuffers();
         if (i == 0 && cl.stats) {
-            const std::chrono::duration<double, std::milli> wait =
-                std::chrono::steady_clock::now() - session.startedAt();
-            std::printf("first frame shown %.0f ms after start\n", wait.count());
+            steps.finish("first gameplay frame");
+            const double shown = steps.millisecondsSinceStart();
+            std::printf("first gameplay frame shown %.0f ms after start (%s)\n", shown,
+                        steps.takeSummary().c_str());
         }
         if (i == 0 && audio)
             audio->mixer().openDevice();

@@ -41,9 +41,8 @@ gw::ReplayStart thisBuild(const std::string& assets) {
 }  // namespace
 
 std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0,
-                                        std::string& error) {
-    auto session = std::unique_ptr<Session>(new Session());
-    session->startedAt_ = std::chrono::steady_clock::now();
+                                        StartupSteps steps, std::string& error) {
+    auto session = std::unique_ptr<Session>(new Session(std::move(steps)));
     session->assets_ = cl.assetsDirectory.empty()
                            ? gw::Application::findAssetsDirectory(argv0, GW_SOURCE_ASSETS_DIR)
                            : cl.assetsDirectory;
@@ -125,9 +124,36 @@ std::unique_ptr<Session> Session::start(const CommandLine& cl, const char* argv0
         if (!session->tape_)
             return nullptr;
     }
-    if (gw::LoadResult r = world.loadSceneNow(scene); !r) {
-        error = r.error;
+    const std::optional<std::string> sceneFile = world.catalog().findScene(scene);
+    if (!sceneFile) {
+        error = "No scene named \"" + scene + "\"";
         return nullptr;
     }
+    // Deferred only where no thread can be had: then the read happens when the scene is built.
+    session->startScene_ =
+        std::async(std::launch::async | std::launch::deferred, [path = *sceneFile] {
+            ReadScene read;
+            read.scene = gw::readSceneFile(path, read.error);
+            return read;
+        });
+    session->steps_.finish("settings");
     return session;
+}
+
+bool Session::loadStartScene(std::string& error) {
+    ReadScene read = startScene_.get();
+    if (!read.scene) {
+        error = read.error;
+        return false;
+    }
+    if (gw::LoadResult r = world_->loadParsedScene(*read.scene); !r) {
+        error = r.error;
+        return false;
+    }
+    // Freeing a parsed scene file takes a while (a tree of many small parts): that happens on
+    // the side, while the renderer copies the scene.
+    parsedSceneFreed_ = std::async(std::launch::async | std::launch::deferred,
+                                   [parsed = std::move(read.scene)]() mutable { parsed.reset(); });
+    steps_.finish("scene load");
+    return true;
 }

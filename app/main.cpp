@@ -6,7 +6,9 @@
 #include "AuthorCommand.h"
 #include "CommandLine.h"
 #include "FrameLoops.h"
+#include "GameWindow.h"
 #include "Session.h"
+#include "StartupSteps.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/MissionList.h"
 #include "framework/progress/DataController.h"
@@ -57,6 +59,8 @@ FrameHook autoplayHook(gw::World& world, Autopilot& pilot, float timeLimit, bool
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartupSteps steps = StartupSteps::sinceProgramStart(StartupSteps::Clock::now());
+    steps.finish("program");
     if (argc > 1 && std::string(argv[1]) == "author")
         return runAuthorCommand(std::vector<std::string>(argv + 2, argv + argc));
     std::string error;
@@ -70,8 +74,21 @@ int main(int argc, char** argv) {
         return 0;
     }
     gw::Log::setMinimumLevel(cl->logLevel);
-    std::unique_ptr<Session> session = Session::start(*cl, argv[0], error);
+    std::unique_ptr<Session> session = Session::start(*cl, argv[0], std::move(steps), error);
     if (!session) {
+        std::cerr << "groundworks: " << error << "\n";
+        return 1;
+    }
+    // The window opens, and shows its loading screen, while the first scene's file is read.
+    std::unique_ptr<GameWindow> window;
+    if (!cl->headless && !cl->listMissions) {
+        window = GameWindow::open(*session, *cl, error);
+        if (!window) {
+            std::cerr << "groundworks: " << error << "\n";
+            return 1;
+        }
+    }
+    if (!session->loadStartScene(error)) {
         std::cerr << "groundworks: " << error << "\n";
         return 1;
     }
@@ -91,9 +108,10 @@ int main(int argc, char** argv) {
     }
     // The mission starts while the loading screen is still up, not in the first frame shown.
     world.runFirstFrameStepsAhead();
+    session->startupSteps().finish("scene start");
     Autopilot pilot(world);
     const FrameHook hook = cl->autoplay
                                ? autoplayHook(world, pilot, cl->timeLimit, !cl->screenshot.empty())
                                : FrameHook();
-    return cl->headless ? runHeadless(*session, *cl, hook) : runWindowed(*session, *cl, hook);
+    return window ? runWindowed(*session, *window, *cl, hook) : runHeadless(*session, *cl, hook);
 }

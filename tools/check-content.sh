@@ -15,7 +15,7 @@ while IFS= read -r -d '' file; do
     fi
 done < <(find "$out" -type f -print0 | sort -z)
 # Scenes, prefabs and models are all generated: a file the plans no longer write is stale.
-for folder in scenes prefabs models; do
+for folder in scenes screens prefabs models; do
     while IFS= read -r -d '' file; do
         if [ ! -e "$out/${file#assets/}" ]; then
             echo "$file is not written by tools/make-content.py"

@@ -10,7 +10,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import (game, glb, hill_machines, lift_machines, machines, menu,  # noqa: E402
-                     models, oldtown_machines, png, pour_machines, props, quarry_machines, world)
+                     models, oldtown_machines, png, pour_machines, props, quarry_machines, ui,
+                     world)
 from content.scene import write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -23,6 +24,7 @@ def main():
     output = parser.parse_args().output
     write(os.path.join(output, "scenes", "Menu.json"), menu.build())
     write(os.path.join(output, "scenes", "Game.json"), game.build())
+    write(os.path.join(output, "screens", "Loading.json"), ui.start_loading_screen())
     for path, build in (machines.PREFABS | quarry_machines.PREFABS | lift_machines.PREFABS |
                         oldtown_machines.PREFABS | hill_machines.PREFABS | pour_machines.PREFABS |
                         props.PREFABS).items():

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "missions/ITargetArrow.h"
 
+#include "framework/registry/Registered.h"
 #include "platform/core/WorldInstance.h"
 
 namespace Construction {
@@ -11,7 +12,16 @@ const gw::WorldInstance<ITargetArrow> instance;
 }  // namespace
 
 ITargetArrow* ITargetArrow::Instance() {
-    return instance.find();
+    gw::World* world = gw::World::current();
+    if (!world)
+        return nullptr;
+    if (ITargetArrow* arrow = instance.findIn(*world))
+        return arrow;
+    // The search sees switched-on objects only, and the arrow is off between tasks: the
+    // registry still holds it.
+    ITargetArrow* registeredArrow = registered<ITargetArrow>();
+    instance.set(*world, registeredArrow);
+    return registeredArrow;
 }
 
 }  // namespace Construction

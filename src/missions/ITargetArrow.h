@@ -19,7 +19,7 @@ public:
     virtual void OffArrow() = 0;
 
     // The level's arrow: the cached one while it exists, else the first active one found in the
-    // loaded scenes (nullptr if none).
+    // loaded scenes, else the registered one (nullptr if none).
     static ITargetArrow* Instance();
 };
 

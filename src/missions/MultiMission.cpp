@@ -140,6 +140,8 @@ void MultiMission::gatherTasks() {
 }
 
 void MultiMission::startMission() {
+    // Found now, while the mission starts, so that the victory's frame need not search for it.
+    ITargetArrow::Instance();
     IPartStartPos* partStart = object().getComponent<IPartStartPos>();
     gw::logInfo("Biba: ", componentText(dynamic_cast<gw::Component*>(partStart)));
     if (partStart)

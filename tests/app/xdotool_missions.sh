@@ -61,10 +61,10 @@ tap() {
 stop() {
     up w; down space; wait_s "$1"; up space
 }
-# A lorry standing still turns its wheel to full lock, rolls off for the given seconds and lets
-# the wheel come back while it speeds up on (W stays down).
-turn_lorry_right() {
-    down d; wait_s 0.8; down w; wait_s "$1"; up d
+# A lorry standing still turns its wheel to full lock (d right, a left), rolls off for the
+# given seconds and lets the wheel come back while it speeds up on (W stays down).
+turn_lorry() {
+    down "$1"; wait_s 0.8; down w; wait_s "$2"; up "$1"
 }
 # Level loaded: close the advertisement if one shows, read each slide of the briefing.
 briefing() {
@@ -89,25 +89,30 @@ plan() {
     briefing 3
     # Mission 0, "First drive": the lorry faces the first leg, 76 m to the bend. It stops
     # there, turns 15 degrees right and drives the 180 m on to the pit entrance.
-    down w; wait_s 7.5; stop 5
-    turn_lorry_right 1.75; wait_s 20; up w
+    down w; wait_s 7.8; stop 5
+    turn_lorry d 1.72; wait_s 20; up w
     next_mission
     briefing 2
-    # Mission 1, "On the tracks": the excavator crawls the first leg's 76 m to the bend,
-    # stops, turns 12 degrees right on the spot, and crawls the 86 m on to the pit junction.
-    down w; wait_s 31; up w; wait_s 1.5
-    down d; wait_s 0.37; up d; wait_s 0.5
-    down w; wait_s 45; up w
+    # Mission 1, "On the tracks": the excavator crawls the first leg's line on past the bend,
+    # 160 m, to where the pit junction lies square to its right, turns 90 degrees right on the
+    # spot and crawls the 18 m in. A turn on the spot is quick, so a key up a little late
+    # turns it by degrees: over 18 m that stays well inside the gate.
+    down w; wait_s 64.5; up w; wait_s 1.5
+    down d; wait_s 1.6; up d; wait_s 0.5
+    down w; wait_s 12; up w
     next_mission
     briefing 1
-    # Mission 2, "Depot to tip": as in mission 0 to the bend, there 20 degrees right, aimed at
-    # the pit's loading bay. It stops 15 m short and rolls in slowly: the second leg turns the
-    # lorry to face the tip's road as it enters, and slow it turns without a skid. Standing,
-    # it turns 8 degrees more to the right to point at the tip, 270 m away, and drives there.
-    down w; wait_s 7.5; stop 5
-    turn_lorry_right 1.97; wait_s 13; stop 6
-    down w; wait_s 2.2; stop 4
-    turn_lorry_right 1.23; wait_s 28; up w
+    # Mission 2, "Depot to tip": as in mission 0 to the bend, there 29 degrees right to a stop
+    # 35 m north-east of the pit's loading bay, then 79 degrees left to face the bay and in
+    # slowly across its gate. As the lorry enters, the second leg turns it to face the tip's
+    # road: from that side a lorry a metre or two off its line is turned almost alike, where
+    # one coming up the pit road would be turned by degrees, metres wide 270 m on. Standing,
+    # it turns 13 degrees more to the right to point at the tip, and drives there.
+    down w; wait_s 7.8; stop 5
+    turn_lorry d 2.35; wait_s 13.1; stop 6
+    turn_lorry a 3.9; stop 4
+    down w; wait_s 4.4; stop 5
+    turn_lorry d 1.55; wait_s 30; up w
     # Next: the progress of the third win is saved.
     next_mission
     wait_s 5

@@ -4,6 +4,7 @@
 
 #include "GameComponents.h"
 #include "framework/registry/MainController.h"
+#include "missions/ITargetArrow.h"
 #include "navigation/NavigationArrow.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Camera.h"
@@ -156,12 +157,26 @@ TEST_F(NavigationArrowTest, InstanceKeepsTheArrowItFoundUntilItIsDestroyed) {
     EXPECT_EQ(NavigationArrow::Instance(), &second);
 }
 
+// Both lookups: the arrow's own, and the mission runner's (victory and defeat switch the arrow
+// off and clear its target through it).
 TEST_F(NavigationArrowTest, AnArrowSwitchedOffBeforeAnyoneAskedIsFoundThroughTheRegistry) {
-    NavigationArrow& arrow = makeArrow({0, 0, 0});
-    auto& registry = w.spawn("Main").addComponent<Construction::MainController>();
-    registry.controllers.emplace_back(&arrow);
-    arrow.OffArrow();
-    EXPECT_EQ(NavigationArrow::Instance(), &arrow);
+    const struct {
+        const char* lookup;
+        Construction::ITargetArrow* (*instance)();
+    } lookups[] = {
+        {"NavigationArrow",
+         [] { return static_cast<Construction::ITargetArrow*>(NavigationArrow::Instance()); }},
+        {"ITargetArrow", [] { return Construction::ITargetArrow::Instance(); }},
+    };
+    for (const auto& l : lookups) {
+        gw::test::TestWorld fresh;
+        NavigationArrow& arrow = fresh.spawn("Arrow").addComponent<NavigationArrow>();
+        auto& registry = fresh.spawn("Main").addComponent<Construction::MainController>();
+        registry.controllers.emplace_back(&arrow);
+        arrow.OffArrow();
+        fresh.frame();
+        EXPECT_EQ(l.instance(), &arrow) << l.lookup;
+    }
 }
 
 }  // namespace

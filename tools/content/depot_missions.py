@@ -28,6 +28,9 @@ MISSIONS = [
     (5, "Tip the load", 0, "Track", "pictures/lorry.png"),
 ]
 
+# The key point's own name would read "Drive to the tip top".
+TO_THE_TIP = "Drive up to the tip"
+
 # Blasts on the old town's square, clear of its houses.
 BLASTS = [(-12, 298), (2, 292), (14, 302)]
 
@@ -129,7 +132,8 @@ def plans():
                 discription=["The excavator runs on tracks: it turns on the spot.",
                              "Take it to the pit junction."]),
         2: dict(tasks=[reach("DepotToPit", "DepotGate", "PitBay", "Track"),
-                       reach("PitToTip", "PitBay", "TipTop", "Track", gate="finishWide")],
+                       reach("PitToTip", "PitBay", "TipTop", "Track", caption=TO_THE_TIP,
+                             gate="finishWide")],
                 discription=["Two legs today: first to the pit's loading bay, then up to the tip."]),
         3: dict(tasks=[obj("Show", components=[comp("TaskLookAt", repeatAmount=1, pointsToLook=shots)])],
                 discription=["The old town is coming down. Sit back and watch the show."]),
@@ -140,7 +144,8 @@ def plans():
                              "Press M for work mode. Lower the boom into the soil (K) to fill the "
                              "bucket, raise it (I) and slew right (E) over the lorry.",
                              "Tip the bucket (U) to drop the soil in the bed. Four buckets fill it."]),
-        5: dict(tasks=[reach("LoadToTheTip", "PitBay", "TipTop", "Track", gate="finishWide"),
+        5: dict(tasks=[reach("LoadToTheTip", "PitBay", "TipTop", "Track", caption=TO_THE_TIP,
+                             gate="finishWide"),
                        obj("TipTheLoad", components=[comp(
                            "TaskUnloading", repeatAmount=2,
                            unloadingZones=["unloadAUnloading", "unloadBUnloading"])])],

@@ -187,9 +187,7 @@ def build_screens():
             card_button("LoseRestart", "Restart", "Restart", -130, "Confirm", ui.ACCENT),
             card_button("LoseMenu", "Menu", "MenuButton", 130),
         ], ui.BAD), pause=True, focus=True)
-    loading = screen("ScreenLoading", "Loading", "loading", [
-        ui.panel("Backdrop", "center", (0, 0), (4000, 4000), color=[0.08, 0.08, 0.09, 1]),
-        ui.label("Loading", "Loading...", "center", (0, 0), (600, 80), font=48)])
+    loading = screen("ScreenLoading", "Loading", "loading", ui.loading_widgets())
     look_at = screen("ScreenLookAt", "LookAt", "lookAt", [
         ui.label("Watch", "Watch the old town!", "top", (0, 24), (800, 60), font=36, bold=True),
         behaviour_button("LookPause", "II", "PauseButton", "top-right", (-20, 20), "Pause", size=(80, 64)),

@@ -209,20 +209,6 @@ JIB = 32.0  # m of the tower crane's jib
 MAST = 30.0  # m
 
 
-def chords(name, length, width, colour, axis, bay=None):
-    """A lattice section drawn by its four chords alone, for the crane's copies that stand in
-    the scene as plain objects (each bar there is an object of its own)."""
-    size = [0.12, 0.12, 0.12]
-    size[axis] = length
-    across = [a for a in range(3) if a != axis]
-    parts = []
-    for i, (a, b) in enumerate([(-1, -1), (-1, 1), (1, -1), (1, 1)]):
-        p = [0.0, 0.0, 0.0]
-        p[across[0]], p[across[1]] = a * width / 2, b * width / 2
-        parts.append(box("Chord%d" % i, size, colour, position=p))
-    return obj(name, children=parts)
-
-
 def trolley_input(arm, lever=None):
     """The tower crane's trolley: slides out along the jib's Z, 4 m to 3 m short of its end."""
     record = {"arm": arm, "zMoveAxis": True, "minLength": 4, "maxLength": JIB - 3, "speed": 2.5}
@@ -235,11 +221,10 @@ def rope_input(arm, lever=None):
     return record | ({"input": lever} if lever else {})
 
 
-def crane_tower(lattice=chords):
-    """The "CraneTower": a lattice mast, a slewing top with the jib along its Z and a
+def crane_tower():
+    """The "CraneTower": a braced lattice mast, a slewing top with the jib along its Z and a
     counter-jib, a trolley sliding out along the jib and a rope node scaled along its Y, the
-    hook placed at the rope's end every physics step. The crane stands; it has no drive. Its
-    model is braced; `lattice` draws the sections of a copy built of plain objects."""
+    hook placed at the rope's end every physics step. The crane stands; it has no drive."""
     rope = obj("Rope", id="rope", position=(0, -0.4, 0), scale=[1, 8, 1], children=[
         box("Line", (0.06, 1, 0.06), ROPE, position=(0, -0.5, 0)),
         obj("RopeEnd", id="ropeEnd", position=(0, -1, 0))])
@@ -257,9 +242,9 @@ def crane_tower(lattice=chords):
                    position=(0, -0.55 + 0.55 * i, -10.5)) for i in range(3)]
     jib = obj("Jib", position=(0, 0, 0), children=[
         obj("JibLattice", position=(0, 0.6, JIB / 2), children=[
-            lattice("Lattice", JIB, 1.2, YELLOW, 2, bay=2.4)]),
+            braced_lattice("Lattice", JIB, 1.2, YELLOW, 2, bay=2.4)]),
         obj("CounterJib", position=(0, 0.6, -6), children=[
-            lattice("Lattice", 12, 1.2, YELLOW, 2, bay=2.4)]),
+            braced_lattice("Lattice", 12, 1.2, YELLOW, 2, bay=2.4)]),
         box("Walkway", (0.7, 0.05, 11.0), [0.3, 0.3, 0.32, 1], position=(0, 1.25, -6)),
         handrail("RailL", (-0.6, 1.25, -11.5), (-0.6, 1.25, -0.5), posts=5),
         box("Winch", (1.4, 0.8, 1.2), DARK, position=(0, 1.6, -8.0), children=[
@@ -271,7 +256,7 @@ def crane_tower(lattice=chords):
             window("SideGlass", (0.06, 1.0, 1.2), (0.81, 0.2, 0.1)),
             window("Floor", (1.0, 0.06, 0.6), (0, -0.91, 0.5))]),
         obj("Apex", position=(0, 3.3, 0), children=[
-            lattice("Lattice", 5.4, 0.8, YELLOW, 1, bay=1.4)]),
+            braced_lattice("Lattice", 5.4, 0.8, YELLOW, 1, bay=1.4)]),
         strut("TieJib", apex_top, (0, 1.2, 20.0), 0.08, STEEL),
         strut("TieCounterJib", apex_top, (0, 1.2, -11.5), 0.08, STEEL),
         lamp("TipLamp", (0, 1.3, JIB), size=0.2, lens=[0.9, 0.1, 0.08, 1]),
@@ -288,7 +273,7 @@ def crane_tower(lattice=chords):
         obj("HookAnchor", id="towerHookAnchor", position=(0, -0.7, 0))])
     mast = obj("Mast", position=(0, MAST / 2, 0), components=[
         comp("BoxCollider", size=[1.8, MAST, 1.8])], children=[
-            lattice("Lattice", MAST, 1.6, YELLOW, 1, bay=2.5)])
+            braced_lattice("Lattice", MAST, 1.6, YELLOW, 1, bay=2.5)])
     base = box("Base", (4, 1, 4), [0.6, 0.6, 0.58, 1], position=(0, 0.5, 0), children=[
         box("Block%d" % i, (1.6, 0.8, 0.7), [0.68, 0.67, 0.64, 1],
             position=(x, 0.9, z), rotation=(0, 90 * (i % 2), 0))
@@ -384,5 +369,5 @@ def welding_machine():
 
 PREFABS = modelled_prefabs({
     "prefabs/autoCraneWithHook.json": auto_crane_with_hook,
-    "prefabs/craneTower.json": lambda: crane_tower(braced_lattice),
+    "prefabs/craneTower.json": crane_tower,
     "prefabs/weldingMachine.json": welding_machine})

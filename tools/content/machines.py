@@ -133,8 +133,8 @@ def lorry():
         comp("BoxCollider", size=[2.5, 1.8, 7.6], center=[0, 1.8, 0]),
         comp("VehicleController", parts=[tipping]),
         comp("VehiclePhysics", engineTorque=12000, topSpeed=55, brakeTorque=8000,
-             suspensionStiffness=70, suspensionDampingRatio=0.6, suspensionTravel=0.3,
-             maxSteerAngle=32, wheels=[
+             engineBraking=5500, suspensionStiffness=70, suspensionDampingRatio=0.6,
+             suspensionTravel=0.3, maxSteerAngle=32, wheels=[
             wheel_settings("Axles/FrontLeft", r, rest, steered=True, driven=False),
             wheel_settings("Axles/FrontRight", r, rest, steered=True, driven=False),
             wheel_settings("Axles/RearLeft", r, rest, handbrake=True),

@@ -114,10 +114,7 @@ def build():
             key_hint("Arrows and Enter, or 1-%d in order: choose a mission   Backspace or Escape: back" %
                      min(9, len(missions_of(i)))),
         ], focus=ui.focus_group()) for i, l in enumerate(LOCATIONS)]
-    loading = screen("ScreenLoading", "LoadingScreen", "loading", [
-        ui.panel("Backdrop", "center", (0, 0), (4000, 4000), color=[0.08, 0.08, 0.09, 1]),
-        ui.label("Loading", "Loading...", "center", (0, 0), (600, 80), font=48),
-    ])
+    loading = screen("ScreenLoading", "LoadingScreen", "loading", ui.loading_widgets())
 
     screens = [start, chapters] + location_screens + [loading]
     return {

@@ -22,7 +22,7 @@ TOWER_HEIGHT = 1.25
 DRILL_REACH = 3.9  # m from the slewing axis to the drill
 DRILL_TAG = "Drill"  # the bit's volume, which the pile positions' drill zones look for
 IN_DIG_ZONE = "InDigZone"  # the bit's message on entering a dig zone
-PILE_VIEW_YAW = -50  # degrees the pile driver's cameras look from, off straight behind
+PILE_VIEW_YAW = -50  # degrees the pile driver's work view looks from, off straight behind
 
 
 def concrete_stream(name, length, width):
@@ -125,14 +125,17 @@ def pile_driver():
             speedRotDrill=180, speedHook=2, minDrillPosition=TERRAIN_MARK - 4.5,
             maxDrillPosition=TERRAIN_MARK + 6.0, maxTrosLength=13,
             minTubePosition=TERRAIN_MARK - 4.0, maxTubePosition=TERRAIN_MARK + 6.3,
-            speedMovTubing=1.5, hydraulicSound="hydraulicSound", keyInCorrectZone=IN_DIG_ZONE)])
-    # The cameras follow the tower round and look on at the drill's foot from behind its right,
-    # where neither the mast nor the cab hides the drill or the ring it is slewed over.
-    children = machine["object"]["children"]
-    target = next(c for c in children if c["name"] == "CameraTarget")
-    children.remove(target)
-    target.update(position=[0, 2.0 - TOWER_HEIGHT, DRILL_REACH], rotation=[0, PILE_VIEW_YAW, 0])
-    tower["children"].append(target)
+            speedMovTubing=1.5, hydraulicSound="hydraulicSound", keyInCorrectZone=IN_DIG_ZONE),
+            comp("WorkView", target="workViewPoint", distance=14, height=6)])
+    # Driving, the cameras look on from behind its right, where the mast does not hide the
+    # drill. At work they follow the tower round and look at the drill's foot from further
+    # round, where neither the mast nor the cab hides the drill or the ring it is slewed over.
+    for child in machine["object"]["children"]:
+        if child["name"] == "CameraTarget":
+            child["rotation"] = [0, -35, 0]
+    tower["children"].append(obj("WorkViewPoint", id="workViewPoint",
+                                 position=(0, 2.0 - TOWER_HEIGHT, DRILL_REACH),
+                                 rotation=(0, PILE_VIEW_YAW, 0)))
     return machine
 
 
@@ -179,7 +182,7 @@ PUMP_HOSE = 3.0  # m of end hose
 PUMP_TOWER = (0, 2.2, -2.6)  # on the chassis, near the rear
 # The follow view at work: m behind and above the point it trails, and m from the tower out to
 # that point along the boom's working side.
-PUMP_WORK_VIEW = (24, 20, 20)
+PUMP_WORK_VIEW = (24, 20, 14)
 
 
 def pump_arms(scope, levers):

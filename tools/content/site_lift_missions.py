@@ -2,7 +2,7 @@
 tower crane sets a beam on its columns, and the welding machine welds the rail joint while the
 train goes by."""
 
-from . import lift_machines, lift_screens, roads
+from . import lift_machines, lift_screens, models, roads
 from .lift_machines import OUTRIGGERS_DOWN, rope_input, trolley_input
 from .scene import comp, obj
 from .shapes import box, cylinder
@@ -130,22 +130,22 @@ def beam_yard():
 
 
 def standing_tower_crane():
-    """The tower crane's look where it stands, for the missions that do not work it."""
-    keep = {"MeshFilter", "MeshRenderer", "BoxCollider"}
-
-    def look(o):
+    """The tower crane where it stands for the missions that do not work it: shown by its
+    model, with only the mast's collider and none of its behaviour."""
+    def plain(o):
         out = {k: v for k, v in o.items() if k not in ("id", "tag", "components", "children")}
-        components = [c for c in o.get("components", []) if c["type"] in keep]
-        if components:
-            out["components"] = [{k: v for k, v in c.items() if k != "id"} for c in components]
+        colliders = [{k: v for k, v in c.items() if k != "id"}
+                     for c in o.get("components", []) if c["type"] == "BoxCollider"]
+        if colliders:
+            out["components"] = colliders
         if o.get("children"):
-            out["children"] = [look(c) for c in o["children"]]
+            out["children"] = [plain(c) for c in o["children"]]
         return out
 
-    crane = look(lift_machines.crane_tower()["object"])
+    crane = plain(lift_machines.crane_tower()["object"])
     crane.update(name="TowerCrane", id="towerCraneStanding",
                  position=[TOWER_CRANE[0], 0.3, TOWER_CRANE[1]])
-    return crane
+    return models.shown_by("craneTower", crane)
 
 
 def welding_zone():

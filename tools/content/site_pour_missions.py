@@ -81,10 +81,10 @@ def plans():
                               "Unfold the boom: hold I a moment to raise boom 1, then L to open "
                               "boom 2 and U to open boom 3 until the boom reaches out over the "
                               "slab.",
-                              "G lowers the end hose and F starts the spray. Target is how far "
-                              "the hose end is from the mat the arrow shows: slew with Q/E until "
-                              "it stops falling, then reach with U/J until it reads 1 m. The mat "
-                              "turns grey; on to the next."]),
+                              "G lowers the end hose and F starts the spray. Sweep it over the "
+                              "rebar mats: Q/E slews the boom, K and I reach out and in. A mat "
+                              "turns grey as soon as concrete falls on it; Target is how far the "
+                              "hose end is from the next mat, the one the arrow shows."]),
         12: dict(tasks=[reach("MixerToSite", "CentralCross", "SiteGate", "ConcreteMixer"),
                         task("FillHole0", "TaskFillHole", "ConcreteMixer", "Fill the first hole",
                              hole="hole0Hole"),

@@ -111,3 +111,15 @@ def lever(name, axis, caption, anchor, position, id=None, size=(86, 260)):
             rect("center", (0, 0), (size[0] - 10, 0)), comp("Image", color=ACCENT,
                                                              raycastTarget=False)]),
         label(name + "Caption", caption, "bottom", (0, 34), (size[0] + 40, 30), font=20)])
+
+
+def loading_widgets():
+    """The loading screen's look: the level's, the menu's and the one the game shows while its
+    first scene loads."""
+    return [panel("Backdrop", "center", (0, 0), (4000, 4000), color=[0.08, 0.08, 0.09, 1]),
+            label("Loading", "Loading...", "center", (0, 0), (600, 80), font=48)]
+
+
+def start_loading_screen():
+    """Shown from the window's first frame until the first scene has loaded."""
+    return {"name": "Loading", "objects": [canvas("LoadingPanel", children=loading_widgets())]}

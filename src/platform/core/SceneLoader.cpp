@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/SceneLoader.h"
 
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/core/Layers.h"
+#include "platform/core/ParsedScene.h"
 #include "platform/core/SceneObject.h"
 
 namespace gw {
@@ -67,11 +66,8 @@ Json parseJson(std::string_view text, const std::string& file) {
 }
 }  // namespace
 
-LoadResult SceneLoader::load(std::string_view text, std::string_view sourceName,
-                             std::string& sceneName) {
-    const std::string file(sourceName);
+LoadResult SceneLoader::load(const Json& root, const std::string& file, std::string& sceneName) {
     try {
-        const Json root = parseJson(text, file);
         if (!root.is_object())
             throw SceneError(file + ": expected a JSON object at the top");
         for (auto it = root.begin(); it != root.end(); ++it) {
@@ -315,12 +311,10 @@ const Json& SceneLoader::prefabFile(const std::string& path, const std::string& 
     auto it = prefabs_.find(path);
     if (it != prefabs_.end())
         return it->second;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> text = readFileText(path);
+    if (!text)
         throw SceneError(usedFrom + ": cannot read prefab file " + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    Json j = parseJson(text.str(), path);
+    Json j = parseJson(*text, path);
     if (!j.is_object() || !j.contains("object") || !j["object"].is_object() || j.size() != 1) {
         throw SceneError(path + ": a prefab file must be {\"object\": {...}}");
     }

@@ -30,7 +30,8 @@ class SceneLoader : public ReferenceResolver {
 public:
     SceneLoader(World& world, Scene& staging) : world_(world), staging_(staging) {}
 
-    LoadResult load(std::string_view text, std::string_view sourceName, std::string& sceneName);
+    // `root` is the parsed file; `file` names it in errors.
+    LoadResult load(const Json& root, const std::string& file, std::string& sceneName);
 
     SceneObject* resolveObject(const std::string& id) override;
     Component* resolveComponent(const std::string& id, const TypeInfo& type) override;

@@ -3,12 +3,11 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <numeric>
-#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/ParsedScene.h"
 #include "platform/core/SceneLoader.h"
 
 namespace gw {
@@ -537,20 +536,27 @@ LoadResult World::loadSceneNow(std::string_view name) {
     const std::optional<std::string> path = catalog_.findScene(name);
     if (!path)
         return LoadResult::failure("No scene named \"" + std::string(name) + "\"");
-    std::ifstream in(*path, std::ios::binary);
-    if (!in)
-        return LoadResult::failure("Cannot read scene file " + *path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return loadSceneFromText(text.str(), *path);
+    std::string error;
+    const std::optional<ParsedScene> scene = readSceneFile(*path, error);
+    if (!scene)
+        return LoadResult::failure(error);
+    return loadParsedScene(*scene);
 }
 
 LoadResult World::loadSceneFromText(std::string_view text, std::string_view sourceName) {
+    std::string error;
+    const std::optional<ParsedScene> scene = parseScene(text, sourceName, error);
+    if (!scene)
+        return LoadResult::failure(error);
+    return loadParsedScene(*scene);
+}
+
+LoadResult World::loadParsedScene(const ParsedScene& scene) {
     makeCurrent();
     Scene staging("", Scene::Kind::Staging);
     SceneLoader loader(*this, staging);
     std::string sceneName;
-    if (LoadResult r = loader.load(text, sourceName, sceneName); !r) {
+    if (LoadResult r = loader.load(scene.root, scene.file, sceneName); !r) {
         discardStaged(staging);
         return r;
     }
@@ -589,13 +595,29 @@ void World::forEachActiveObject(const std::function<void(SceneObject&)>& visit) 
         walk(*root);
 }
 
+SceneObject* World::firstActiveObject(const std::function<bool(SceneObject&)>& match) const {
+    const std::function<SceneObject*(SceneObject&)> search = [&](SceneObject& o) -> SceneObject* {
+        if (!o.activeInHierarchy_ || o.destroyed_)
+            return nullptr;
+        if (match(o))
+            return &o;
+        for (Node* child : o.node().children()) {
+            if (SceneObject* found = search(child->object()))
+                return found;
+        }
+        return nullptr;
+    };
+    for (const Scene* scene : {active_.get(), persistent_.get()}) {
+        for (SceneObject* root : scene->roots_) {
+            if (SceneObject* found = search(*root))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 SceneObject* World::findObject(std::string_view name) const {
-    SceneObject* found = nullptr;
-    forEachActiveObject([&](SceneObject& o) {
-        if (!found && o.name() == name)
-            found = &o;
-    });
-    return found;
+    return firstActiveObject([name](SceneObject& o) { return o.name() == name; });
 }
 
 std::vector<SceneObject*> World::findObjectsWithTag(std::string_view tag) const {

@@ -21,6 +21,8 @@
 namespace gw {
 
 // The seam through which the frame loop drives a physics engine once per fixed step.
+struct ParsedScene;
+
 class PhysicsSimulation {
 public:
     virtual ~PhysicsSimulation() = default;
@@ -73,6 +75,8 @@ public:
     LoadResult loadSceneNow(std::string_view name);
     // Loads scene JSON text as the new active scene (tests, tools).
     LoadResult loadSceneFromText(std::string_view text, std::string_view sourceName);
+    // Builds a scene file read beforehand (see ParsedScene.h) as the new active scene.
+    LoadResult loadParsedScene(const ParsedScene& scene);
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
     // Whether the frame just run ended by loading a scene (until the next frame starts): its
     // objects have not had their first frame, so a picture of them (cameras, screens) would
@@ -88,6 +92,9 @@ public:
     std::vector<SceneObject*> findObjectsWithTag(std::string_view tag) const;
     // Every active object, hierarchy order (active scene first, then the surviving objects).
     void forEachActiveObject(const std::function<void(SceneObject&)>& visit) const;
+    // The first active object, in that order, that `match` accepts; the search stops there.
+    // `match` only looks: it must not change the tree.
+    SceneObject* firstActiveObject(const std::function<bool(SceneObject&)>& match) const;
     // Runs after every scene file loads, before its first frame: services read there what the
     // scene's objects, switched on or not, will need, so that no frame waits for a file.
     void addSceneLoadedHook(std::function<void(const Scene&)> hook);
@@ -220,9 +227,9 @@ std::vector<T*> World::findAll() const {
 template <typename T>
 T* World::findFirst() const {
     T* found = nullptr;
-    forEachActiveObject([&](SceneObject& o) {
-        if (!found)
-            found = o.getComponent<T>();
+    firstActiveObject([&](SceneObject& o) {
+        found = o.getComponent<T>();
+        return found != nullptr;
     });
     return found;
 }

@@ -97,6 +97,15 @@ void Renderer::render(const RenderFrame& frame, const glm::ivec2& size) {
     passes_->output.resolveTo(0);
 }
 
+void Renderer::renderUi(const RenderFrame& frame, const glm::ivec2& size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    const glm::vec3 clear = glm::clamp(frame.camera.backgroundColor, 0.0f, 1.0f);
+    glClearColor(clear.x, clear.y, clear.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    passes_->ui->draw(frame.ui, size, passes_->textures);
+}
+
 Texture Renderer::capture(const RenderFrame& frame, const glm::ivec2& size) {
     draw(frame, size);
     return readPixels();

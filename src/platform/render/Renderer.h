@@ -40,6 +40,10 @@ public:
     void prepare(const RenderAssets& assets, const glm::ivec2& size);
     // Draws the frame at size (px) into the window's framebuffer; swap the window after.
     void render(const RenderFrame& frame, const glm::ivec2& size);
+    // Draws only the frame's UI, over its camera's background colour, straight into the
+    // window's framebuffer, for a loading screen at start: no scene target and no copy of it to
+    // the window, which a software driver would first compile code for.
+    void renderUi(const RenderFrame& frame, const glm::ivec2& size);
     // Draws the frame off-screen at any size (px) and returns its pixels.
     [[nodiscard]] Texture capture(const RenderFrame& frame, const glm::ivec2& size);
     // The pixels of the last frame drawn, as a screenshot.

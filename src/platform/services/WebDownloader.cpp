@@ -2,18 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/services/WebDownloader.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include "platform/services/CurlLibrary.h"
 
 namespace gw {
 
 namespace {
-
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
     std::string body;
@@ -41,7 +34,10 @@ int checkCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 WebResponse download(const std::string& url, const WebDownloader::Limits& limits,
                      const std::atomic<bool>& cancelled) {
     WebResponse response;
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = CurlLibrary::get(response.error);
+    if (!lib)
+        return response;
+    CURL* curl = lib->easyInit();
     if (!curl) {
         response.error = "cannot start a download";
         return response;
@@ -50,29 +46,29 @@ WebResponse download(const std::string& url, const WebDownloader::Limits& limits
     transfer.maxBytes = limits.maxBytes;
     transfer.cancelled = &cancelled;
     char curlError[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancelled);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-    curl_easy_cleanup(curl);
+    lib->easySetopt(curl, CURLOPT_URL, url.c_str());
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easySetopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    lib->easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancelled);
+    lib->easySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    lib->easySetopt(curl, CURLOPT_ERRORBUFFER, curlError);
+    const CURLcode code = lib->easyPerform(curl);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    lib->easyCleanup(curl);
 
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         response.error = "the answer is larger than " + std::to_string(limits.maxBytes) + " bytes";
     } else if (code != CURLE_OK) {
-        response.error = curlError[0] ? curlError : curl_easy_strerror(code);
+        response.error = curlError[0] ? curlError : lib->easyStrerror(code);
     } else if (response.status < 200 || response.status >= 300) {
         response.error = "the server answered " + std::to_string(response.status);
     } else {
@@ -86,9 +82,7 @@ WebResponse download(const std::string& url, const WebDownloader::Limits& limits
 
 WebDownloader::WebDownloader() : WebDownloader(Limits{}) {}
 
-WebDownloader::WebDownloader(Limits limits) : limits_(limits) {
-    initialiseCurlOnce();
-}
+WebDownloader::WebDownloader(Limits limits) : limits_(limits) {}
 
 std::shared_ptr<WebDownloader> WebDownloader::offline(std::string reason) {
     auto downloader = std::make_shared<WebDownloader>();

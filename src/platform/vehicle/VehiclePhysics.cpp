@@ -27,6 +27,7 @@ void VehiclePhysics::describe(TypeBuilder<VehiclePhysics>& t) {
     t.field("rollInfluence", &VehiclePhysics::rollInfluence_);
     t.field("rollingResistance", &VehiclePhysics::rollingResistance_);
     t.field("dragArea", &VehiclePhysics::dragArea_);
+    t.field("engineBraking", &VehiclePhysics::engineBraking_);
     t.field("excavator", &VehiclePhysics::excavator_);
     t.field("verticalAxis", &VehiclePhysics::verticalAxis_);
     t.field("horizontalAxis", &VehiclePhysics::horizontalAxis_);
@@ -102,6 +103,7 @@ VehicleSettings VehiclePhysics::settings() const {
     s.rollInfluence = rollInfluence_;
     s.rollingResistance = rollingResistance_;
     s.dragArea = dragArea_;
+    s.engineBraking = engineBraking_;
     return s;
 }
 

@@ -96,7 +96,8 @@ private:
     float tyreGrip_ = 1.2f;
     float rollInfluence_ = 0.1f;
     float rollingResistance_ = 0.02f;
-    float dragArea_ = 6.0f;  // m²
+    float dragArea_ = 6.0f;       // m²
+    float engineBraking_ = 0.0f;  // N·m
     bool excavator_ = false;
     std::string verticalAxis_;
     std::string horizontalAxis_;

@@ -35,10 +35,14 @@ struct VehicleSettings {
     // × each wheel's share of the weight (>= 1). Bullet caps every spring at 6 kN, which
     // cannot carry a heavy machine.
     float suspensionForceLimit = 4.0f;
-    float tyreGrip = 1.2f;                // friction coefficient of the tyres on ground, > 0
-    float rollInfluence = 0.1f;           // 0-1: how much cornering forces roll the body
-    float rollingResistance = 0.02f;      // N per N of load, >= 0
-    float dragArea = 6.0f;                // m², drag coefficient × frontal area, >= 0
+    float tyreGrip = 1.2f;            // friction coefficient of the tyres on ground, > 0
+    float rollInfluence = 0.1f;       // 0-1: how much cornering forces roll the body
+    float rollingResistance = 0.02f;  // N per N of load, >= 0
+    float dragArea = 6.0f;            // m², drag coefficient × frontal area, >= 0
+    // N·m at the wheels, all driven wheels together, against the roll while the drive pedal is
+    // up, >= 0: a lorry off the throttle slows as a real one does instead of coasting for
+    // hundreds of metres.
+    float engineBraking = 0.0f;
     LayerMask groundLayers = kAllLayers;  // what the wheels stand on
 };
 

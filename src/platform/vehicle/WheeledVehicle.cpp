@@ -41,7 +41,10 @@ WheeledVehicle::WheeledVehicle(PhysicsWorld& world, PhysicsBody& chassis,
       settings_(settings),
       rayCaster_(std::make_unique<VehicleRayCaster>(world, chassis, settings.groundLayers)),
       engineTorque_(std::max(0.0f, settings.engineTorque)),
-      topSpeed_(std::max(0.1f, settings.topSpeed)) {
+      topSpeed_(std::max(0.1f, settings.topSpeed)),
+      drivenWheels_(
+          static_cast<int>(std::count_if(settings.wheels.begin(), settings.wheels.end(),
+                                         [](const WheelSettings& w) { return w.driven; }))) {
     const float wheels = static_cast<float>(std::max<std::size_t>(1, settings_.wheels.size()));
     const float stiffness = std::max(0.1f, settings_.suspensionStiffness);
     // Spring and damper forces are per kg of the vehicle; this damping gives the ratio asked
@@ -122,16 +125,13 @@ void WheeledVehicle::update(float dt) {
     const float fade =
         std::clamp((topSpeed - speedInGear) / (kTopSpeedFade * topSpeed), 0.0f, 1.0f);
     const float driveTorque = drivePedal * engineTorque_ * input_.boost * fade;
-    const int drivenWheels =
-        static_cast<int>(std::count_if(settings_.wheels.begin(), settings_.wheels.end(),
-                                       [](const WheelSettings& w) { return w.driven; }));
 
     for (std::size_t i = 0; i < settings_.wheels.size(); ++i) {
         const WheelSettings& wheel = settings_.wheels[i];
         const int index = static_cast<int>(i);
         float engineForce = 0.0f;  // N at the tyre
-        if (wheel.driven && drivenWheels > 0) {
-            engineForce = driveTorque / (static_cast<float>(drivenWheels) * wheel.radius);
+        if (wheel.driven) {
+            engineForce = driveTorque / (static_cast<float>(drivenWheels_) * wheel.radius);
             if (inReverse)
                 engineForce = -engineForce;
         }
@@ -149,7 +149,7 @@ void WheeledVehicle::update(float dt) {
     }
 
     vehicle_->updateVehicle(dt);
-    applyResistance(dt, forward);
+    applyResistance(dt, forward, drivePedal == 0.0f && !isShiftingGear());
 
     const bool braked = brakePedal > 0.0f || input_.handbrake || isShiftingGear();
     if (drivePedal == 0.0f && braked && std::abs(forward) < kStandstillSpeed)
@@ -186,20 +186,26 @@ void WheeledVehicle::changeGear(float forward) {
     shiftTimeLeft_ = settings_.gearShiftTime;
 }
 
-void WheeledVehicle::applyResistance(float dt, float forward) {
+void WheeledVehicle::applyResistance(float dt, float forward, bool engineBrakes) {
     btRigidBody& body = chassis_.bulletBody();
     const float mass = chassis_.mass();
 
-    float load = 0.0f;  // N on the ground
+    float load = 0.0f;         // N on the ground
+    float engineBrake = 0.0f;  // N at the tyres of the driven wheels on the ground
     for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
         const btWheelInfo& info = vehicle_->getWheelInfo(i);
-        if (info.m_raycastInfo.m_isInContact)
-            load += info.m_wheelsSuspensionForce;
+        if (!info.m_raycastInfo.m_isInContact)
+            continue;
+        load += info.m_wheelsSuspensionForce;
+        const WheelSettings& wheel = settings_.wheels[static_cast<std::size_t>(i)];
+        if (engineBrakes && wheel.driven)
+            engineBrake +=
+                settings_.engineBraking / (static_cast<float>(drivenWheels_) * wheel.radius);
     }
-    // Neither force may do more than bring the vehicle to a stop within the step.
+    // No force here may do more than bring the vehicle to a stop within the step.
     if (forward != 0.0f && load > 0.0f) {
-        const float impulse =
-            std::min(settings_.rollingResistance * load * dt, mass * std::abs(forward));
+        const float impulse = std::min((settings_.rollingResistance * load + engineBrake) * dt,
+                                       mass * std::abs(forward));
         const glm::vec3 ahead = chassis_.rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
         body.applyCentralImpulse(bullet::toBt(ahead * (forward > 0.0f ? -impulse : impulse)));
     }

@@ -65,7 +65,7 @@ public:
 
 private:
     void changeGear(float forward);
-    void applyResistance(float dt, float forward);
+    void applyResistance(float dt, float forward, bool engineBrakes);
     void holdStill(float dt);
     void park(float dt, bool pedalDown, float speed);
 
@@ -80,6 +80,7 @@ private:
     bool lastHandbrake_ = false;
     float engineTorque_;
     float topSpeed_;
+    int drivenWheels_;
     Gear gear_ = Gear::Forward;
     float shiftTimeLeft_ = 0.0f;
     bool holding_ = false;

@@ -3,7 +3,6 @@
 #include "vehicles/machines/ConcreteHoseButton.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Image.h"
 #include "vehicles/machines/PumpController.h"
 
 void ConcreteHoseButton::Click() {
@@ -12,14 +11,10 @@ void ConcreteHoseButton::Click() {
 }
 
 void ConcreteHoseButton::onStart() {
-    if (const gw::Image* image = object().getComponent<gw::Image>())
-        raisedColor_ = image->color;
+    look_.keepOwnColor(object());
 }
 
 void ConcreteHoseButton::onLateFrame() {
-    gw::Image* image = object().getComponent<gw::Image>();
-    if (!image)
-        return;
     const PumpController* pump = PumpController::ofCurrentCar();
-    image->color = pump && pump->hoseLiftDown ? loweredColor : raisedColor_;
+    look_.show(object(), pump && pump->hoseLiftDown, loweredColor);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/MathCodecs.h"
+#include "vehicles/machines/PumpButtonLook.h"
 
 // The pump screens' hose button; it acts only while the player drives the pump. Like a
 // toggle, its picture takes `loweredColor` while the hose is down, so a player coming back to
@@ -25,5 +26,5 @@ protected:
     void onLateFrame() override;
 
 private:
-    gw::Color raisedColor_{1.0f, 1.0f, 1.0f, 1.0f};  // the picture's own colour, kept at start
+    PumpButtonLook look_;
 };

@@ -246,6 +246,16 @@ TEST_F(Lifecycle, SearchesFollowHierarchyOrder) {
     for (Recorder* r : w->findAll<Recorder>())
         labels.push_back(r->label);
     EXPECT_THAT(labels, ElementsAre("a", "a1", "c"));
+
+    // The first-match searches stop at the first active match, the surviving objects last.
+    EXPECT_EQ(w->findFirst<Recorder>()->label, "a");
+    w->dontDestroyOnLoad(*w->findObject("C"));
+    w->findObject("A")->setActive(false);
+    ASSERT_NE(w->findFirst<Recorder>(), nullptr);
+    EXPECT_EQ(w->findFirst<Recorder>()->label, "c") << "switched-off objects are skipped";
+    EXPECT_EQ(w->findObject("A1"), nullptr) << "and so is what lies below them";
+    EXPECT_EQ(w->findObject("B"), nullptr);
+    ASSERT_NE(w->findObject("C"), nullptr);
 }
 
 TEST_F(Lifecycle, InstantiatePointsInternalReferencesAtTheCopies) {

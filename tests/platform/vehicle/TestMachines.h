@@ -94,9 +94,15 @@ struct Machine {
 };
 
 inline std::unique_ptr<Machine> makeLorry(PhysicsWorld& world, glm::vec3 at,
+                                          const VehicleSettings& settings,
                                           glm::quat facing = glm::quat(1, 0, 0, 0)) {
-    return std::make_unique<Machine>(world, lorrySettings(), 10000.0f, glm::vec3(2.4f, 1.6f, 7.5f),
+    return std::make_unique<Machine>(world, settings, 10000.0f, glm::vec3(2.4f, 1.6f, 7.5f),
                                      glm::vec3(0, 1.7f, 0), glm::vec3(0, 1.2f, 0), at, facing);
+}
+
+inline std::unique_ptr<Machine> makeLorry(PhysicsWorld& world, glm::vec3 at,
+                                          glm::quat facing = glm::quat(1, 0, 0, 0)) {
+    return makeLorry(world, at, lorrySettings(), facing);
 }
 
 inline std::unique_ptr<Machine> makeExcavator(PhysicsWorld& world, glm::vec3 at,

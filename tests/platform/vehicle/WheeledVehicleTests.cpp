@@ -185,6 +185,46 @@ TEST(Lorry, CoastingComesToRestByRollingResistanceAndDrag) {
     EXPECT_GT(lost, 0.5f) << "without drag and rolling resistance it would keep its speed";
 }
 
+TEST(Lorry, EngineBrakingSlowsItOffTheThrottleOnlyAndStopsItWithoutRollingBack) {
+    struct Case {
+        float engineBraking;  // N·m at the wheels
+        float minLost;        // m/s lost in 5 s off the throttle
+        float maxLost;
+    };
+    // The 10 t lorry's driven wheels have a 0.5 m radius: 5000 N·m slows it by 1 m/s².
+    const Case cases[] = {
+        {0.0f, 0.5f, 2.0f},
+        {5000.0f, 5.0f, 6.5f},
+    };
+    float speedWithoutEngineBraking = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.engineBraking);
+        PhysicsWorld world;
+        auto ground = test::makeGround(world);
+        VehicleSettings settings = test::lorrySettings();
+        settings.engineBraking = c.engineBraking;
+        auto lorry = test::makeLorry(world, {0, 0.2f, -150}, settings);
+        drive(world, *lorry, DriveInput{.throttle = 1.0f}, 6.0f);
+        const float speed = lorry->vehicle.forwardSpeed();
+        if (c.engineBraking == 0.0f)
+            speedWithoutEngineBraking = speed;
+        EXPECT_NEAR(speed, speedWithoutEngineBraking, 0.01f) << "no drag while the engine pulls";
+
+        drive(world, *lorry, DriveInput{}, 5.0f);
+        const float lost = speed - lorry->vehicle.forwardSpeed();
+        EXPECT_GT(lost, c.minLost);
+        EXPECT_LT(lost, c.maxLost);
+    }
+    PhysicsWorld world;
+    auto ground = test::makeGround(world);
+    VehicleSettings settings = test::lorrySettings();
+    settings.engineBraking = 5000.0f;
+    auto lorry = test::makeLorry(world, {0, 0.2f, -150}, settings);
+    drive(world, *lorry, DriveInput{.throttle = 1.0f}, 3.0f);
+    drive(world, *lorry, DriveInput{}, 20.0f);
+    EXPECT_NEAR(lorry->vehicle.forwardSpeed(), 0.0f, 0.05f) << "it stops and does not roll back";
+}
+
 TEST(Lorry, KinematicChassisIsLeftToWhoeverMovesIt) {
     PhysicsWorld world;
     auto ground = test::makeGround(world);

@@ -225,29 +225,39 @@ TEST_F(Pump, TheButtonsDoNothingWhileAnotherVehicleIsDriven) {
 }
 
 // The hose button looks pressed while the hose is down, also after the player comes back.
-TEST_F(Pump, TheHoseButtonShowsWhetherTheHoseIsDown) {
+TEST_F(Pump, TheHoseAndSprayButtonsShowWhetherTheyAreOn) {
+    // button, whether it is the spray button
+    const struct {
+        const char* name;
+        bool spray;
+    } cases[] = {{"HoseButton", false}, {"SprayButton", true}};
     const gw::Color own{1.0f, 0.72f, 0.1f, 1.0f};
-    gw::SceneObject& shown = w.spawn("HoseButton");
-    gw::Image& image = shown.addComponent<gw::Image>();
-    image.color = own;
-    ConcreteHoseButton& button = shown.addComponent<ConcreteHoseButton>();
-    w.run(0.1f);
-    EXPECT_EQ(image.color, own) << "hose up";
+    for (const auto& c : cases) {
+        gw::SceneObject& shown = w.spawn(c.name);
+        gw::Image& image = shown.addComponent<gw::Image>();
+        image.color = own;
+        auto* hose = c.spray ? nullptr : &shown.addComponent<ConcreteHoseButton>();
+        auto* spray = c.spray ? &shown.addComponent<ConcreteSprayButton>() : nullptr;
+        const gw::Color on = hose ? hose->loweredColor : spray->sprayingColor;
+        auto press = [&] { hose ? hose->Click() : spray->Click(); };
+        w.run(0.1f);
+        EXPECT_EQ(image.color, own) << c.name << ": off";
 
-    button.Click();
-    w.run(0.1f);
-    EXPECT_EQ(image.color, button.loweredColor) << "hose down";
+        press();
+        w.run(0.1f);
+        EXPECT_EQ(image.color, on) << c.name << ": on";
 
-    players->currentCar = w->findObject("Lorry")->getComponent<Vehicle>();
-    w.run(0.1f);
-    EXPECT_EQ(image.color, own) << "another machine driven";
-    players->currentCar = pump->object().getComponent<Vehicle>();
-    w.run(0.1f);
-    EXPECT_EQ(image.color, button.loweredColor) << "back at the pump, the hose is still down";
+        players->currentCar = w->findObject("Lorry")->getComponent<Vehicle>();
+        w.run(0.1f);
+        EXPECT_EQ(image.color, own) << c.name << ": another machine driven";
+        players->currentCar = pump->object().getComponent<Vehicle>();
+        w.run(0.1f);
+        EXPECT_EQ(image.color, on) << c.name << ": back at the pump, still on";
 
-    button.Click();
-    w.run(0.1f);
-    EXPECT_EQ(image.color, own) << "raised again";
+        press();
+        w.run(0.1f);
+        EXPECT_EQ(image.color, own) << c.name << ": off again";
+    }
 }
 
 }  // namespace
