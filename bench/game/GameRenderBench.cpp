@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Frames per second of the Game scene (mission 0 played by the autopilot) and of an empty
 // scene (a camera and a sun), both rendered off-screen at 1280 x 720 with the simulation in
-// the frame; printed as Game / empty, with the simulation frame's median inside the run, the
-// last frame's draw calls and triangles, and the GPU copies made while timing.
+// the frame; printed as Game / empty, with the simulation frame's median inside the run (the
+// world's frame alone, as `--stats` times it), the last frame's draw calls and triangles, and
+// the GPU copies made while timing.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -25,12 +26,14 @@
 namespace {
 
 constexpr glm::ivec2 kSize{1280, 720};
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Frames played before timing, so that the mission is under way.
 constexpr int kWarmUpFrames = 120;
 
-// Plays and draws frames; `step` runs one frame of the world and says whether it goes on.
-template <typename Step>
-void renderFrames(benchmark::State& state, gw::World& world, Step step) {
+// Plays and draws frames; `moves` gives the player's input before each frame of the world,
+// which alone is timed as the simulation frame (as `--stats` times it).
+template <typename Moves>
+void renderFrames(benchmark::State& state, gw::World& world, Moves moves) {
     bench::OffscreenRenderer& c = bench::OffscreenRenderer::at(kSize);
     if (!c.renderer) {
         state.SkipWithError("no OpenGL context");
@@ -39,15 +42,18 @@ void renderFrames(benchmark::State& state, gw::World& world, Step step) {
     gw::SceneRenderer scene(GW_ASSETS_DIR);
     gw::RenderFrame frame;
     const glm::vec2 size(static_cast<float>(kSize.x), static_cast<float>(kSize.y));
-    for (int i = 0; i < kWarmUpFrames; ++i)
-        step();
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        moves();
+        world.frame(kFrameSeconds);
+    }
     c.renderer->prepare(scene.prepare(world), kSize);
     gw::FrameTimeStats simulation;
     int uploads = 0;
     for (auto _ : state) {
+        moves();
         const double before = world.time().time;
         const gw::FrameStopwatch stopwatch;
-        step();
+        world.frame(kFrameSeconds);
         simulation.record(stopwatch.wallSeconds(), stopwatch.cpuSeconds(),
                           world.time().time - before);
         scene.build(world, size, frame);
@@ -76,7 +82,7 @@ void BM_EmptyScene(benchmark::State& state) {
     camera.node().setEulerAngles({20.0f, 0.0f, 0.0f});
     camera.addComponent<gw::Camera>();
     world.createObject("Sun").addComponent<gw::Light>().node().setEulerAngles({50.0f, 30.0f, 0.0f});
-    renderFrames(state, world, [&] { world.frame(1.0f / 60.0f); });
+    renderFrames(state, world, [] {});
 }
 
 void BM_GameScene(benchmark::State& state) {
@@ -86,7 +92,7 @@ void BM_GameScene(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    renderFrames(state, game->world(), [&] { game->frame(); });
+    renderFrames(state, game->world(), [&] { game->playerMoves(); });
 }
 
 BENCHMARK(BM_EmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -5,11 +5,24 @@
 #include <cmath>
 
 #include "framework/registry/Registered.h"
+#include "framework/screens/GUIController.h"
+#include "framework/screens/ScreenControl.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "platform/scene/Camera.h"
 
 gw::WorldInstance<NavigationArrow> NavigationArrow::_instance;
+
+namespace {
+
+bool workScreenUp() {
+    const auto* gui = Construction::registered<Construction::GUIController>();
+    const auto* control =
+        gui ? dynamic_cast<const Construction::ScreenControl*>(gui->activeScreen.get()) : nullptr;
+    return control && control->ScreenMode == Construction::ScreenControl::DrivingMode::WORKMODE;
+}
+
+}  // namespace
 
 void NavigationArrow::describe(gw::TypeBuilder<NavigationArrow>& t) {
     t.field("targetPos", &NavigationArrow::targetPos);
@@ -52,8 +65,28 @@ void NavigationArrow::onFrame() {
     // Riding a camera, the arrow tilts towards it about the camera's own right axis: tilted
     // towards the target instead, a target behind the camera also pointed up the screen.
     const gw::Node* parent = node().parent();
-    const bool ridesCamera = parent && parent->object().getComponent<gw::Camera>();
-    const float viewYaw = ridesCamera ? parent->eulerAngles().y : yaw;
+    const gw::Camera* camera = parent ? parent->object().getComponent<gw::Camera>() : nullptr;
+    if (camera)
+        placeInView(*camera, workScreenUp());
+    const float viewYaw = camera ? parent->eulerAngles().y : yaw;
     node().setRotation(gw::eulerToQuat({PITCH, viewYaw, 0.0f}) *
                        gw::eulerToQuat({0.0f, yaw - viewYaw, 0.0f}));
+}
+
+void NavigationArrow::placeInView(const gw::Camera& camera, bool working) {
+    if (!restKnown_) {
+        restPosition_ = node().localPosition();
+        restScale_ = node().localScale();
+        restKnown_ = true;
+    }
+    glm::vec3 position = restPosition_;
+    glm::vec3 scale = restScale_;
+    if (working) {
+        const float halfHeight = restPosition_.z * std::tan(glm::radians(camera.fieldOfView) / 2);
+        position.x = WORK_VIEW_PLACE.x * halfHeight;
+        position.y = WORK_VIEW_PLACE.y * halfHeight;
+        scale *= WORK_VIEW_SCALE;
+    }
+    node().setLocalPosition(position);
+    node().setLocalScale(scale);
 }

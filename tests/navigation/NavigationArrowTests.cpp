@@ -4,6 +4,8 @@
 
 #include "GameComponents.h"
 #include "framework/registry/MainController.h"
+#include "framework/registry/Registered.h"
+#include "framework/screens/GUIController.h"
 #include "missions/ITargetArrow.h"
 #include "navigation/NavigationArrow.h"
 #include "platform/core/Math.h"
@@ -177,6 +179,51 @@ TEST_F(NavigationArrowTest, AnArrowSwitchedOffBeforeAnyoneAskedIsFoundThroughThe
         fresh.frame();
         EXPECT_EQ(l.instance(), &arrow) << l.lookup;
     }
+}
+
+const char* const pumpAtWork = R"({"objects": [
+    {"name": "Main", "components": [{"type": "MainController", "fields": {"controllers": ["gui"]}}]},
+    {"id": "gui", "name": "Gui", "components": [{"type": "GUIController"}]},
+    {"name": "PumpDrive", "components": [{"type": "ScreenControl", "fields": {"type": "СoncretePump", "ScreenMode": "DRIVEMODE"}}]},
+    {"name": "PumpWork", "components": [{"type": "ScreenControl", "fields": {"type": "СoncretePump", "ScreenMode": "WORKMODE"}}]},
+    {"name": "Camera", "rotation": [20, 130, 0], "components": [{"type": "Camera", "fields": {"fieldOfView": 55}}], "children": [
+        {"name": "Arrow", "position": [0.2, 1.15, 7], "components": [{"type": "NavigationArrow"}]}]},
+    {"name": "Target", "position": [30, 0, -20]}]})";
+
+// The pump's boom tip and hose end sit in the upper middle of its work view, where the arrow
+// rides while driving.
+TEST_F(NavigationArrowTest, InAWorkViewItRidesSmallerClearOfTheMiddleAndBackAsAuthoredToDrive) {
+    w.load(pumpAtWork);
+    auto* gui = Construction::registered<Construction::GUIController>();
+    ASSERT_NE(gui, nullptr);
+    auto* arrow = w->findObject("Arrow")->getComponent<NavigationArrow>();
+    arrow->StartArrow(w->findObject("Target"));
+    const float halfHeight = 7.0f * std::tan(glm::radians(55.0f / 2));  // m, at the arrow
+    const auto show = [&](Construction::ScreenControl::DrivingMode mode) {
+        gui->showScreen(CarType::СoncretePump, mode);
+        w.frame();
+    };
+
+    show(Construction::ScreenControl::DrivingMode::DRIVEMODE);
+    const glm::quat driving = arrow->node().localRotation();
+    EXPECT_EQ(arrow->node().localPosition(), glm::vec3(0.2f, 1.15f, 7.0f));
+
+    show(Construction::ScreenControl::DrivingMode::WORKMODE);
+    // Clear of the middle third of the view, where the tool is, and all of it still in view
+    // (it reaches 0.8 m from its centre at its authored size) even in a 4:3 window.
+    const gw::Node& working = arrow->node();
+    const glm::vec3 at = working.localPosition() / halfHeight;
+    const float reach = 0.8f * working.localScale().x / halfHeight;
+    EXPECT_GT(std::max(std::abs(at.x) - reach, std::abs(at.y) - reach), 1.0f / 3.0f);
+    EXPECT_LT(std::abs(at.x) + reach, 4.0f / 3.0f);
+    EXPECT_LT(std::abs(at.y) + reach, 1.0f);
+    EXPECT_LT(working.localScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(working.localPosition().z, 7.0f);
+    EXPECT_LT(glm::length(working.localRotation() - driving), 1e-5f) << "it points as it did";
+
+    show(Construction::ScreenControl::DrivingMode::DRIVEMODE);
+    EXPECT_EQ(arrow->node().localPosition(), glm::vec3(0.2f, 1.15f, 7.0f));
+    EXPECT_EQ(arrow->node().localScale(), glm::vec3(1.0f));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
 // The game's road machines turned at walking pace with the steering held.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,32 +42,55 @@ protected:
         const glm::vec3 ahead = car.forward();
         return glm::degrees(std::atan2(ahead.x, ahead.z));
     }
-    // With A held and the pedal kept at about 5 km/h: the heading change per metre rolled,
-    // degrees, over the first 20 m after the wheels have come to full lock.
-    float degreesPerMetreAtWalkingPace(CarType type) {
-        player->currentCar = player->FindCarByType(type);
-        player->SpawnCar(w->findObject("Start")->node());
-        w.run(1.0f);
+    struct Turn {
+        float metres = 0.0f;   // rolled by the point measured
+        float degrees = 0.0f;  // of heading turned meanwhile
+    };
+    // The machine just placed, with A held and the pedal kept at about 5 km/h: the way a point of
+    // it (in its own frame) rolls and the heading turned over the first 20 m after the wheels
+    // reach full lock.
+    Turn turnAtWalkingPace(glm::vec3 point = glm::vec3(0.0f)) {
         const gw::Node& car = player->currentCar->node();
         const gw::Rigidbody& body = *car.object().getComponent<gw::Rigidbody>();
         constexpr float dt = 1.0f / 60.0f;
         constexpr float walkingPace = 5.0f / 3.6f;  // m/s
         input->axes().setAxis("Horizontal", -1.0f);
-        glm::vec3 last = car.position();
         float rolled = 0.0f;
         float turned = 0.0f;
         for (int i = 0; i < 60 * 60 && rolled < 25.0f; ++i) {
             input->axes().setAxis("Vertical", body.speed() < walkingPace ? 1.0f : 0.0f);
-            last = car.position();
+            const glm::vec3 last = car.transformPoint(point);
             const float heading = yaw(car);
             w.frame(dt);
-            rolled += glm::distance(car.position(), last);
+            rolled += glm::distance(car.transformPoint(point), last);
             if (rolled > 5.0f)
                 turned += gw::wrapDegrees(yaw(car) - heading + 180.0f) - 180.0f;
         }
         input->axes().setAxis("Horizontal", 0.0f);
         input->axes().setAxis("Vertical", 0.0f);
-        return rolled > 5.0f ? std::abs(turned) / (rolled - 5.0f) : 0.0f;
+        return {std::max(0.0f, rolled - 5.0f), std::abs(turned)};
+    }
+    float degreesPerMetreAtWalkingPace(CarType type) {
+        place(type);
+        const Turn turn = turnAtWalkingPace();
+        return turn.metres > 0.0f ? turn.degrees / turn.metres : 0.0f;
+    }
+    void place(CarType type) {
+        player->currentCar = player->FindCarByType(type);
+        player->SpawnCar(w->findObject("Start")->node());
+        w.run(1.0f);
+    }
+    // The middle of the named wheels' suspension tops, in the machine's own frame.
+    glm::vec3 axleMiddle(const std::vector<const char*>& wheels) {
+        const gw::Node& car = player->currentCar->node();
+        glm::vec3 sum(0.0f);
+        for (const char* wheel : wheels) {
+            const gw::Node* found = car.find(wheel);
+            EXPECT_NE(found, nullptr) << wheel;
+            if (found)
+                sum += car.inverseTransformPoint(found->position());
+        }
+        return sum / static_cast<float>(wheels.size());
     }
 
     PlayerController* player = nullptr;
@@ -80,6 +105,43 @@ TEST_F(PrefabTurn, LongTrucksTurnAsTightlyAsTheLorryAtWalkingPace) {
         const float turned = degreesPerMetreAtWalkingPace(truck);
         EXPECT_GT(turned, 0.9f * lorry) << carTypeName(truck) << ": " << turned << " deg/m";
         EXPECT_LT(turned, 1.2f * lorry) << carTypeName(truck) << ": " << turned << " deg/m";
+    }
+}
+
+// On a circle this small the tyres barely slip: the rear axle's path should follow the steering
+// geometry, wheelbase / tan(lock). A long truck that turned on a much wider circle than its
+// lock gives could not make the site's corners.
+TEST_F(PrefabTurn, RoadMachinesTurnOnTheCircleTheirLockGivesAtWalkingPace) {
+    struct Case {
+        CarType type;
+        float lockDegrees;
+        std::vector<const char*> steered;
+        std::vector<const char*> fixed;
+    };
+    const Case cases[] = {
+        {CarType::Track,
+         32.0f,
+         {"Axles/FrontLeft", "Axles/FrontRight"},
+         {"Axles/RearLeft", "Axles/RearRight"}},
+        {CarType::ConcreteMixer,
+         40.0f,
+         {"Axles/Axle0L", "Axles/Axle0R"},
+         {"Axles/Axle1L", "Axles/Axle1R", "Axles/Axle2L", "Axles/Axle2R"}},
+        {CarType::СoncretePump,
+         40.0f,
+         {"Axles/Axle0L", "Axles/Axle0R"},
+         {"Axles/Axle1L", "Axles/Axle1R", "Axles/Axle2L", "Axles/Axle2R"}},
+    };
+    for (const Case& c : cases) {
+        place(c.type);
+        const glm::vec3 rear = axleMiddle(c.fixed);
+        const float wheelbase = axleMiddle(c.steered).z - rear.z;
+        const float geometric = wheelbase / std::tan(glm::radians(c.lockDegrees));
+        const Turn turn = turnAtWalkingPace(rear);
+        ASSERT_GT(turn.degrees, 0.0f) << carTypeName(c.type);
+        const float radius = turn.metres / glm::radians(turn.degrees);
+        EXPECT_NEAR(radius, geometric, 0.3f * geometric)
+            << carTypeName(c.type) << ": wheelbase " << wheelbase << " m";
     }
 }
 

@@ -127,12 +127,10 @@ def pile_driver():
             minTubePosition=TERRAIN_MARK - 4.0, maxTubePosition=TERRAIN_MARK + 6.3,
             speedMovTubing=1.5, hydraulicSound="hydraulicSound", keyInCorrectZone=IN_DIG_ZONE),
             comp("WorkView", target="workViewPoint", distance=14, height=6)])
-    # Driving, the cameras look on from behind its right, where the mast does not hide the
-    # drill. At work they follow the tower round and look at the drill's foot from further
-    # round, where neither the mast nor the cab hides the drill or the ring it is slewed over.
-    for child in machine["object"]["children"]:
-        if child["name"] == "CameraTarget":
-            child["rotation"] = [0, -35, 0]
+    # Driving, the cameras look on from straight behind, so what is ahead on the screen is
+    # ahead of the tracks. At work they follow the tower round and look at the drill's foot
+    # from behind its right, where neither the mast nor the cab hides the drill or the ring it
+    # is slewed over.
     tower["children"].append(obj("WorkViewPoint", id="workViewPoint",
                                  position=(0, 2.0 - TOWER_HEIGHT, DRILL_REACH),
                                  rotation=(0, PILE_VIEW_YAW, 0)))
