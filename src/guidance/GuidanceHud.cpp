@@ -23,8 +23,7 @@ namespace {
 constexpr float kmhPerMetrePerSecond = 3.6f;
 
 bool controlScreenUp() {
-    const GUIController* gui = registered<GUIController>();
-    return gui && dynamic_cast<const ScreenControl*>(gui->activeScreen.get());
+    return shownControlScreen(registered<GUIController>()) != nullptr;
 }
 
 void setText(const gw::Ref<gw::Text>& text, const std::string& value) {

@@ -16,10 +16,9 @@ gw::WorldInstance<NavigationArrow> NavigationArrow::_instance;
 namespace {
 
 bool workScreenUp() {
-    const auto* gui = Construction::registered<Construction::GUIController>();
-    const auto* control =
-        gui ? dynamic_cast<const Construction::ScreenControl*>(gui->activeScreen.get()) : nullptr;
-    return control && control->ScreenMode == Construction::ScreenControl::DrivingMode::WORKMODE;
+    return Construction::controlScreenShownIn(
+        Construction::registered<Construction::GUIController>(),
+        Construction::ScreenControl::DrivingMode::WORKMODE);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 namespace Construction {
 
+class GUIController;
+
 // The control screen of one vehicle kind in one mode.
 class ScreenControl : public Screen {
 public:
@@ -23,5 +25,10 @@ public:
 };
 
 std::span<const gw::EnumEntry> enumEntries(ScreenControl::DrivingMode);
+
+// The vehicle control screen the GUI shows, or null while a menu, briefing or pause is up.
+const ScreenControl* shownControlScreen(const GUIController* gui);
+// Whether the shown screen is a control screen in that mode.
+bool controlScreenShownIn(const GUIController* gui, ScreenControl::DrivingMode mode);
 
 }  // namespace Construction

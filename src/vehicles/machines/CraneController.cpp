@@ -42,9 +42,7 @@ namespace {
 using Construction::ScreenControl;
 
 bool workScreenUp(const Construction::GUIController* gui) {
-    const auto* control =
-        gui ? dynamic_cast<const ScreenControl*>(gui->activeScreen.get()) : nullptr;
-    return control && control->ScreenMode == ScreenControl::DrivingMode::WORKMODE;
+    return Construction::controlScreenShownIn(gui, ScreenControl::DrivingMode::WORKMODE);
 }
 
 }  // namespace

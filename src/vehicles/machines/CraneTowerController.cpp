@@ -38,7 +38,7 @@ void CraneTowerController::onStart() {
 bool CraneTowerController::controlsThisCrane() const {
     using namespace Construction;
     const GUIController* gui = guiControler.get();
-    if (!gui || !dynamic_cast<const ScreenControl*>(gui->activeScreen.get()))
+    if (!shownControlScreen(gui))
         return false;
     const PlayerController* players = registered<PlayerController>();
     const Vehicle* car = players ? players->currentCar.get() : nullptr;

@@ -41,8 +41,7 @@ namespace {
 using Construction::ScreenControl;
 
 const ScreenControl* pumpScreen(const Construction::GUIController* gui) {
-    const auto* control =
-        gui ? dynamic_cast<const ScreenControl*>(gui->activeScreen.get()) : nullptr;
+    const ScreenControl* control = Construction::shownControlScreen(gui);
     return control && control->type == CarType::СoncretePump ? control : nullptr;
 }
 

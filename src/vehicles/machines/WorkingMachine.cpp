@@ -7,9 +7,7 @@
 
 bool drivingScreenUp(const Construction::GUIController* gui) {
     using Construction::ScreenControl;
-    const auto* control =
-        gui ? dynamic_cast<const ScreenControl*>(gui->activeScreen.get()) : nullptr;
-    return control && control->ScreenMode == ScreenControl::DrivingMode::DRIVEMODE;
+    return Construction::controlScreenShownIn(gui, ScreenControl::DrivingMode::DRIVEMODE);
 }
 
 void releaseForDriving(gw::Rigidbody* body, gw::AudioSource* hydraulicSound) {
