@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TouchArea.h"
+#include "support/RayTriangle.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/machines/PileDriverController.h"
 
@@ -35,19 +36,8 @@ using namespace Construction;
 // Where the segment from `from` to `to` first passes through a triangle, as a fraction of it.
 std::optional<float> crossing(const glm::vec3& from, const glm::vec3& to, const glm::vec3& a,
                               const glm::vec3& b, const glm::vec3& c) {
-    const glm::vec3 d = to - from;
-    const glm::vec3 ab = b - a;
-    const glm::vec3 ac = c - a;
-    const glm::vec3 p = glm::cross(d, ac);
-    const float det = glm::dot(ab, p);
-    if (std::abs(det) < 1e-9f)
-        return std::nullopt;
-    const glm::vec3 t = from - a;
-    const float u = glm::dot(t, p) / det;
-    const glm::vec3 q = glm::cross(t, ab);
-    const float v = glm::dot(d, q) / det;
-    const float along = glm::dot(ac, q) / det;
-    if (u < 0.0f || v < 0.0f || u + v > 1.0f || along <= 0.0f || along >= 1.0f)
+    const std::optional<float> along = gw::test::rayMeetsTriangle(from, to - from, a, b, c);
+    if (!along || *along >= 1.0f)
         return std::nullopt;
     return along;
 }

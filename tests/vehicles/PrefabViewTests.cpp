@@ -12,6 +12,7 @@
 #include "platform/core/Mesh.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/MeshRenderer.h"
+#include "support/RayTriangle.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -23,22 +24,9 @@ constexpr float clearAhead = 1.5f;  // m
 // drawn), if the ray meets it.
 std::optional<float> frontHit(const glm::vec3& origin, const glm::vec3& direction,
                               const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
-    const glm::vec3 ab = b - a;
-    const glm::vec3 ac = c - a;
-    if (glm::dot(glm::cross(ab, ac), direction) >= 0.0f)
+    if (glm::dot(glm::cross(b - a, c - a), direction) >= 0.0f)
         return std::nullopt;
-    const glm::vec3 p = glm::cross(direction, ac);
-    const float det = glm::dot(ab, p);
-    if (std::abs(det) < 1e-9f)
-        return std::nullopt;
-    const glm::vec3 t = origin - a;
-    const float u = glm::dot(t, p) / det;
-    const glm::vec3 q = glm::cross(t, ab);
-    const float v = glm::dot(direction, q) / det;
-    const float distance = glm::dot(ac, q) / det;
-    if (u < 0.0f || v < 0.0f || u + v > 1.0f || distance <= 0.0f)
-        return std::nullopt;
-    return distance;
+    return gw::test::rayMeetsTriangle(origin, direction, a, b, c);
 }
 
 // The nearest own opaque part straight ahead of `view`, and how far it is.
