@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/FrameTimeStats.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/CaptureWriter.h"
 #include "platform/render/Renderer.h"
@@ -45,6 +46,9 @@ public:
             "simulation frame CPU time: mean %.1f us, median %.1f us, p99 %.1f us, max %.1f us\n",
             s.cpu.meanMicroseconds, s.cpu.medianMicroseconds, s.cpu.p99Microseconds,
             s.cpu.maxMicroseconds);
+        if (const std::optional<gw::ResidentMemory> memory = gw::residentMemory())
+            std::printf("resident memory at the end: %.0f MB, peak %.0f MB\n", memory->megabytes,
+                        memory->peakMegabytes);
     }
     TimedWorld(const TimedWorld&) = delete;
     TimedWorld& operator=(const TimedWorld&) = delete;
@@ -133,6 +137,8 @@ int runWindowed(Session& session, GameWindow& game, const CommandLine& cl, const
     Uint64 last = SDL_GetPerformanceCounter();
     const bool fixedStep = !cl.screenshot.empty();
     TimedWorld timed(world, cl.stats);
+    // A scene's first frame makes the driver build its drawing code, a burst of compiler code.
+    bool drawingCodeBuilt = false;
     for (int i = 0; cl.frames < 0 || i < cl.frames; ++i) {
         if (tape && !playback)
             tape->beginInput(*input);
@@ -174,6 +180,7 @@ int runWindowed(Session& session, GameWindow& game, const CommandLine& cl, const
         if (world.sceneJustLoaded()) {
             world.runFirstFrameStepsAhead();
             renderer.prepare(sceneRenderer.prepare(world), size);
+            drawingCodeBuilt = false;
         }
         const bool lastFrame = cl.frames >= 0 && i + 1 == cl.frames;
         // A scene loaded at the end of this frame has not placed its cameras or shown its
@@ -194,9 +201,11 @@ int runWindowed(Session& session, GameWindow& game, const CommandLine& cl, const
         window.swapBuffers();
         if (i == 0 && cl.stats) {
             steps.finish("first gameplay frame");
-            const double shown = steps.millisecondsSinceStart();
-            std::printf("first gameplay frame shown %.0f ms after start (%s)\n", shown,
-                        steps.takeSummary().c_str());
+            printStartupFigures("first gameplay frame shown", steps);
+        }
+        if (!drawingCodeBuilt) {
+            game.idleCode().start();
+            drawingCodeBuilt = true;
         }
         if (i == 0 && audio)
             audio->mixer().openDevice();

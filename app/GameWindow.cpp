@@ -26,6 +26,8 @@ std::unique_ptr<GameWindow> GameWindow::open(Session& session, const CommandLine
         error = "cannot open a window: " + error;
         return nullptr;
     }
+    // Loading the GL driver mapped in far more of its compiler than drawing will run.
+    game->idleCode_.start();
     steps.finish("window and GL");
     gw::RendererSettings rendererSettings;
     // 1 turns multisampling off, 2-8 sets the samples; absent or 0 lets the renderer choose.
@@ -45,9 +47,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Session& session, const CommandLine
     session.world().makeCurrent();
     steps.finish("loading screen");
     if (cl.stats) {
-        const double shown = steps.millisecondsSinceStart();
-        std::printf("first frame shown %.0f ms after start (%s)\n", shown,
-                    steps.takeSummary().c_str());
+        printStartupFigures("first frame shown", steps);
     }
     return game;
 }
