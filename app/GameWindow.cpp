@@ -26,8 +26,6 @@ std::unique_ptr<GameWindow> GameWindow::open(Session& session, const CommandLine
         error = "cannot open a window: " + error;
         return nullptr;
     }
-    // Loading the GL driver mapped in far more of its compiler than drawing will run.
-    game->idleCode_.start();
     steps.finish("window and GL");
     gw::RendererSettings rendererSettings;
     // 1 turns multisampling off, 2-8 sets the samples; absent or 0 lets the renderer choose.
@@ -46,8 +44,10 @@ std::unique_ptr<GameWindow> GameWindow::open(Session& session, const CommandLine
     // The loading screen's world made itself current while it lived.
     session.world().makeCurrent();
     steps.finish("loading screen");
-    if (cl.stats) {
+    if (cl.stats)
         printStartupFigures("first frame shown", steps);
-    }
+    // Loading the GL driver mapped in far more of its compiler than drawing will run; let go
+    // of it once the first frame is up, so the release holds up nothing the player sees.
+    game->idleCode_.start();
     return game;
 }
