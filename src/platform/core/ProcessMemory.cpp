@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "ProcessMemory.h"
 
+#include <link.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -109,13 +112,63 @@ std::vector<CodeRange> releasableCodeRanges(std::string_view smaps) {
     return ranges;
 }
 
-double releaseIdleCodePages() {
-    double kilobytes = 0.0;
-    for (const CodeRange& r : releasableCodeRanges(readWhole("/proc/self/smaps"))) {
-        if (madvise(reinterpret_cast<void*>(r.start), r.end - r.start, MADV_DONTNEED) == 0)
-            kilobytes += r.residentKilobytes;
+namespace {
+struct CodeRelease {
+    std::vector<CodeRange> clean;
+    bool mapRead = false;
+    double bytes = 0.0;
+};
+
+// The loader writes to the code of an object built with text relocations; its pages may be
+// private copies at any moment, so it is left alone.
+bool relocatesItsCode(const dl_phdr_info& object) {
+    for (ElfW(Half) i = 0; i < object.dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = object.dlpi_phdr[i];
+        if (segment.p_type != PT_DYNAMIC)
+            continue;
+        for (const auto* d = reinterpret_cast<const ElfW(Dyn)*>(object.dlpi_addr + segment.p_vaddr);
+             d->d_tag != DT_NULL; ++d) {
+            if (d->d_tag == DT_TEXTREL || (d->d_tag == DT_FLAGS && (d->d_un.d_val & DF_TEXTREL)))
+                return true;
+        }
     }
-    return kilobytes / 1024.0;
+    return false;
+}
+
+// Runs with the loader's list locked, so no object is unmapped (and its addresses handed to
+// other memory) between reading the map and letting go of the object's code.
+int releaseObjectCode(dl_phdr_info* object, std::size_t, void* data) {
+    auto& release = *static_cast<CodeRelease*>(data);
+    if (!release.mapRead) {
+        release.clean = releasableCodeRanges(readWhole("/proc/self/smaps"));
+        release.mapRead = true;
+    }
+    if (relocatesItsCode(*object))
+        return 0;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    for (ElfW(Half) i = 0; i < object->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = object->dlpi_phdr[i];
+        if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X) || (segment.p_flags & PF_W))
+            continue;
+        // Whole pages inside the segment only: a page it shares belongs to no one range.
+        const std::uintptr_t first = object->dlpi_addr + segment.p_vaddr;
+        const std::uintptr_t start = (first + page - 1) / page * page;
+        const std::uintptr_t end = (first + segment.p_memsz) / page * page;
+        for (const CodeRange& r : release.clean) {
+            const std::uintptr_t from = std::max(start, r.start);
+            const std::uintptr_t to = std::min(end, r.end);
+            if (from < to && madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) == 0)
+                release.bytes += static_cast<double>(to - from);
+        }
+    }
+    return 0;
+}
+}  // namespace
+
+double releaseIdleCodePages() {
+    CodeRelease release;
+    dl_iterate_phdr(&releaseObjectCode, &release);
+    return release.bytes / (1024.0 * 1024.0);
 }
 
 }  // namespace gw

@@ -21,10 +21,11 @@ std::optional<ResidentMemory> residentMemory();
 // missing or unreadable.
 std::optional<ResidentMemory> parseResidentMemory(std::string_view procStatus);
 
-// Unmaps the pages of shared libraries' code and lets the code map itself back in where it
-// runs; MB let go. Loading a large library touches its code far and wide (static constructors)
-// and the system maps every touch in with its neighbours, so most of what a start leaves mapped
-// never runs again. Code that runs again comes back from the file cache, not the disk.
+// Unmaps the pages of the program's and its libraries' code and lets the code map itself back
+// in where it runs; MB of code address range let go. Loading a large library touches its code
+// far and wide (static constructors) and the system maps every touch in with its neighbours, so
+// most of what a start leaves mapped never runs again. Code that runs again comes back from the
+// file cache, not the disk. Pages written since they were mapped are kept.
 double releaseIdleCodePages();
 
 // A range of code mapped from a file, as /proc/<pid>/smaps lists it.

@@ -90,8 +90,9 @@ TEST(ProcessMemory, OnlyUnwrittenCodeMappedFromAFileIsReleasable) {
     EXPECT_TRUE(releasableCodeRanges("not a map\nRss: 4 kB\n").empty());
 }
 
-// The code that runs maps itself back in; a page written after mapping keeps what was written.
-TEST(ProcessMemory, ReleasedCodeRunsAgainAndWrittenCodePagesKeepTheirContents) {
+// The code that runs maps itself back in; code mapped by other means than loading a library
+// (a compiler's output, here a written copy of a file) keeps what was written.
+TEST(ProcessMemory, ReleasedCodeRunsAgainAndOtherCodeMappingsKeepTheirContents) {
     const std::string path = testing::TempDir() + "/gw_written_code_page";
     const long page = sysconf(_SC_PAGESIZE);
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
