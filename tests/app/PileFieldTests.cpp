@@ -23,8 +23,6 @@
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/TouchArea.h"
 #include "support/RayTriangle.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/machines/PileDriverController.h"
@@ -108,14 +106,6 @@ protected:
         }
         return "";
     }
-    // Whether `point` shows on the screen where no control covers it.
-    bool onTheOpenView(const glm::vec3& point) {
-        const glm::vec3 at = gw::Camera::main(w.world())->worldToScreenPoint(point);
-        const gw::Widget* under = w->findFirst<gw::EventSystem>()->widgetAt({at.x, at.y});
-        return at.z > 0.0f && at.x > 0.0f && at.x < 1280.0f && at.y > 0.0f && at.y < 720.0f &&
-               (!under || dynamic_cast<const gw::TouchArea*>(under));
-    }
-
     PlayerController* player = nullptr;
     PileDriverController* rig = nullptr;
 };

@@ -16,7 +16,10 @@
 #include "missions/MissionController.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlEvents.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Display.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/TouchArea.h"
 #include "platform/ui/UIRect.h"
 #include "support/TestWorld.h"
 
@@ -114,6 +117,14 @@ protected:
         frame();
         input->handleEvent(keyEvent(false, key));
         frame();
+    }
+
+    // Whether `point` shows on the main camera's picture where no control covers it.
+    bool onTheOpenView(const glm::vec3& point) {
+        const glm::vec3 at = Camera::main(w.world())->worldToScreenPoint(point);
+        const Widget* under = w->findFirst<EventSystem>()->widgetAt({at.x, at.y});
+        return at.z > 0.0f && at.x > 0.0f && at.x < 1280.0f && at.y > 0.0f && at.y < 720.0f &&
+               (!under || dynamic_cast<const TouchArea*>(under));
     }
 
     TestWorld w;

@@ -128,6 +128,12 @@ def crane_house(size, at, counterweight, counterweight_at, winch_at):
                  children=[cylinder("Rope", 0.3, 0.9, [0.12, 0.12, 0.12, 1], segments=16)])]
 
 
+# At work the view stands this far back and high (m) behind a point on the ground under the
+# truck's middle, which does not turn with the tower: the panels west of the crane and the
+# foundation east of it stay in sight together, above the controls along the screen's foot.
+CRANE_WORK_VIEW = (22, 16)
+
+
 def auto_crane_with_hook():
     """The "AutoCraneWithHook": a three-axle truck with four outriggers, a slewing tower at the
     rear, a boom lifting about its local Z with two telescopic sections sliding along its X,
@@ -193,12 +199,15 @@ def auto_crane_with_hook():
          box("BoomRest", (0.5, 1.1, 0.4), DARK, position=(0, 2.0, 3.4), children=[
              box("Saddle", (0.9, 0.12, 0.5), RED, position=(0, 0.56, 0))]),
          cab, tower] + chassis_details(1.1, 1.05, (3.9,), -5.0) + mounts + crane_rope(tip)
-        + markers(cockpit=(0.5, 2.6, 5.6), wheel_view=(-1.9, 1.1, 5.6), target=(0, 3.0, 0)),
+        + markers(cockpit=(0.5, 2.6, 5.6), wheel_view=(-1.9, 1.1, 5.6), target=(0, 3.0, 0))
+        + [obj("WorkViewPoint", id="workViewPoint", position=(0, -1.0, 0))],
         controllers=[comp("VehicleController", movingParts=sliding,
                           pistons=cylinder_pistons("LuffCylinder", "luffCylBase", "luffCylEnd")),
                      controller,
                      comp("TrosController", hook="hook", tross="ropeAnchor",
-                          trossRenderer="ropeLine")])
+                          trossRenderer="ropeLine"),
+                     comp("WorkView", target="workViewPoint", distance=CRANE_WORK_VIEW[0],
+                          height=CRANE_WORK_VIEW[1])])
 
 
 # The boom's lifting ram: its base on the tower, its end under the boom (the boom's frame).
