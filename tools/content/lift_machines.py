@@ -28,10 +28,7 @@ LEG_TRAVEL = 0.65
 
 ROPE_BONES = 4
 BONE_GAP = 0.35  # m between the rope's bones when the crane starts
-# The boom's lift angle at rest (degrees) and the one at which the rope's top anchor points its
-# X straight up, so paying out lowers the hook rather than sliding it along the boom.
-BOOM_REST = 15
-ANCHOR_UPRIGHT_AT = 40
+BOOM_REST = 15  # degrees of the boom's lift at rest
 
 
 def hook_block(name):
@@ -152,7 +149,9 @@ def auto_crane_with_hook():
         box("Head", (0.6, 0.6, 0.5), DARK, position=(tip_local, 0, 0), children=[
             lamp("HeadLamp", (0.1, 0.36, 0), rotation=(-60, 0, 0), size=0.18)]),
         obj("RopeAnchor", id="ropeAnchor", position=(tip_local, -0.35, 0),
-            rotation=(0, 0, 90 - ANCHOR_UPRIGHT_AT), components=[
+            # Its X points straight up, as the crane keeps it at any lift: the rope pays out
+            # along it.
+            rotation=(0, 0, 90 - BOOM_REST), components=[
                 comp("Rigidbody", isKinematic=True)])] + sheaves)
     section1 = obj("Section1", id="section1", position=(0, 0, 0), children=[
         box("Box", (7.6, 0.55, 0.55), YELLOW, position=(4.2, 0, 0)),
