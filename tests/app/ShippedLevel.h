@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GameComponents.h"
+#include "SightLines.h"
 #include "app/autoplay/Autopilot.h"
 #include "framework/progress/DataController.h"
 #include "framework/registry/Registered.h"
@@ -18,8 +19,6 @@
 #include "platform/input/SdlEvents.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Display.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/TouchArea.h"
 #include "platform/ui/UIRect.h"
 #include "support/TestWorld.h"
 
@@ -121,10 +120,7 @@ protected:
 
     // Whether `point` shows on the main camera's picture where no control covers it.
     bool onTheOpenView(const glm::vec3& point) {
-        const glm::vec3 at = Camera::main(w.world())->worldToScreenPoint(point);
-        const Widget* under = w->findFirst<EventSystem>()->widgetAt({at.x, at.y});
-        return at.z > 0.0f && at.x > 0.0f && at.x < 1280.0f && at.y > 0.0f && at.y < 720.0f &&
-               (!under || dynamic_cast<const TouchArea*>(under));
+        return SightLines(w.world()).onTheOpenView(point);
     }
 
     TestWorld w;

@@ -44,9 +44,15 @@ def tower_crane_work():
 
 
 def welder_work():
+    # The head runs out to the machine's right: the stick pushed right runs it out.
+    carriage = ui.stick("WelderWorkCarriage", "Lever2", "", "bottom-left", (40, -40),
+                        size=(300, 150))
+    carriage["children"].append(ui.label("WelderWorkCarriageCaption", "Head in / out", "bottom",
+                                         (0, 34), (300, 30), font=20))
     return hud.work_screen("WM500U_WTW", "WelderWork", [
-        upright_stick("WelderWorkHead", "Lever1", "Welder", (-40, -40))],
-        "K or stick down lowers the welding head onto the rail, I raises it   M: drive mode")
+        carriage, upright_stick("WelderWorkHead", "Lever1", "Welder", (-40, -40))],
+        "O/L run the head out/in over the ring   K lowers it onto the rail, I raises it   "
+        "M: drive mode")
 
 
 def screens():
