@@ -18,7 +18,8 @@
 namespace gw {
 namespace {
 
-constexpr const char* kLitVertex = R"(#version 330 core
+// Built with the same defines as its fragment shader.
+constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -31,25 +32,42 @@ uniform mat4 uLightViewProjection;
 uniform vec3 uSunDirection;
 uniform float uShadowTexel;
 uniform int uUseVertexColors;
-out vec3 vWorldPosition;
-out vec3 vNormal;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform float uFogDensity;
+uniform float uShadowDistance;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vShadowCoord;
+out vec4 vLight;
+out vec2 vFade;
+#ifdef PAINTED_GROUND
+uniform float uGroundTile;
+out vec2 vDetailUv;
+#endif
 void main() {
     vec4 world = aWorld * vec4(aPosition, 1.0);
     // The cofactor matrix turns normals correctly under non-uniform scale.
     mat3 m = mat3(aWorld);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vNormal = cofactor * aNormal * sign(dot(m[0], cross(m[1], m[2])));
-    vWorldPosition = world.xyz;
+    vec3 normal = normalize(cofactor * aNormal * sign(dot(m[0], cross(m[1], m[2]))));
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
+#ifdef PAINTED_GROUND
+    vDetailUv = world.xz / uGroundTile;
+#endif
     vColor = uUseVertexColors != 0 ? aTint * aColor : aTint;
+    // The light changes slowly across a surface, so it is worked out per corner: the sky's by
+    // the way the surface faces, and the sun's share.
+    float facing = max(dot(normal, -uSunDirection), 0.0);
+    vLight = vec4(mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5), facing);
+    // x: how much fog hides; y: how far shadows have faded out towards the shadow distance.
+    float viewDistance = distance(uCameraPosition, world.xyz);
+    vFade = vec2(1.0 - exp(-uFogDensity * viewDistance),
+                 smoothstep(0.85 * uShadowDistance, uShadowDistance, viewDistance));
     // The sun's projection is orthographic, so its coordinates interpolate exactly across a
     // triangle. Pushing the lookup out along the normal keeps surfaces from shadowing
     // themselves; those the sun only grazes need a longer push, up to three texels.
-    vec3 normal = normalize(vNormal);
-    float facing = max(dot(normal, -uSunDirection), 0.0);
     float grazing = sqrt(1.0 - facing * facing);
     vec3 pushed = world.xyz + normal * (uShadowTexel * (1.0 + 2.0 * grazing));
     vShadowCoord = (uLightViewProjection * vec4(pushed, 1.0)).xyz * 0.5 + 0.5;
@@ -61,32 +79,26 @@ void main() {
 // Built twice: with PAINTED_GROUND for painted ground, without for everything else. Software
 // rasterisers run both sides of every branch, so each variant holds only its own colour.
 constexpr const char* kLitFragment = R"(
-in vec3 vWorldPosition;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vShadowCoord;
+in vec4 vLight;
+in vec2 vFade;
 #ifdef PAINTED_GROUND
+in vec2 vDetailUv;
 uniform sampler2D uGroundControl;
 uniform sampler2D uGroundDetail;
 uniform vec3 uGroundTints[4];
-uniform float uGroundTile;
 #else
 uniform sampler2D uTexture;
 #endif
 uniform sampler2DShadow uShadowMap;
 uniform int uShadowsEnabled;
-uniform float uShadowDistance;
-uniform vec3 uCameraPosition;
-uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
 out vec4 fragColor;
 
-float sunVisibility(float viewDistance) {
+float sunVisibility() {
     if (uShadowsEnabled == 0) return 1.0;
     vec3 c = vShadowCoord;
     if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
@@ -99,7 +111,7 @@ float sunVisibility(float viewDistance) {
                         texture(uShadowMap, vec3(c.xy + vec2(apart.x, -apart.y), c.z)) +
                         texture(uShadowMap, vec3(c.xy + vec2(-apart.x, apart.y), c.z)) +
                         texture(uShadowMap, vec3(c.xy + vec2(apart.x, apart.y), c.z)));
-    return mix(lit, 1.0, smoothstep(0.85 * uShadowDistance, uShadowDistance, viewDistance));
+    return mix(lit, 1.0, vFade.y);
 }
 
 #ifdef PAINTED_GROUND
@@ -111,7 +123,7 @@ vec3 surfaceColor() {
     w.b = smoothstep(0.4, 0.6, w.b);
     w.rg *= 1.0 - w.b;
     vec4 weights = vec4(max(1.0 - w.r - w.g - w.b, 0.0), w);
-    vec4 shares = texture(uGroundDetail, vWorldPosition.xz / uGroundTile) * weights;
+    vec4 shares = texture(uGroundDetail, vDetailUv) * weights;
     vec3 c = uGroundTints[0] * shares.x + uGroundTints[1] * shares.y +
              uGroundTints[2] * shares.z + uGroundTints[3] * shares.w;
     return c / max(dot(weights, vec4(1.0)), 0.001);
@@ -124,13 +136,8 @@ void main() {
 #else
     vec4 albedo = vColor * texture(uTexture, vUv);
 #endif
-    vec3 normal = normalize(vNormal);
-    float viewDistance = distance(uCameraPosition, vWorldPosition);
-    float facing = max(dot(normal, -uSunDirection), 0.0);
-    float sun = facing > 0.0 ? facing * sunVisibility(viewDistance) : 0.0;
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
-    vec3 color = albedo.rgb * (ambient + uSunColor * sun);
-    color = mix(color, uFogColor, 1.0 - exp(-uFogDensity * viewDistance));
+    vec3 color = albedo.rgb * (vLight.rgb + uSunColor * (vLight.a * sunVisibility()));
+    color = mix(color, uFogColor, vFade.x);
     fragColor = vec4(toSrgb(color), albedo.a);
 }
 )";
@@ -172,12 +179,15 @@ bool drawable(const Mesh* mesh) {
 
 std::unique_ptr<MeshPass> MeshPass::create(std::string& error) {
     std::unique_ptr<MeshPass> pass(new MeshPass());
-    const std::string litFragment = shaderSource(kLitFragment);
-    pass->lit_ = GlProgram::build("lit mesh", kLitVertex, litFragment.c_str(), error);
+    const auto lit = [&](const char* name, const char* defines) {
+        const std::string vertex = shaderSource(kLitVertex, defines);
+        const std::string fragment = shaderSource(kLitFragment, defines);
+        return GlProgram::build(name, vertex.c_str(), fragment.c_str(), error);
+    };
+    pass->lit_ = lit("lit mesh", "");
     if (!pass->lit_)
         return nullptr;
-    const std::string groundFragment = shaderSource(kLitFragment, "#define PAINTED_GROUND\n");
-    pass->ground_ = GlProgram::build("painted ground", kLitVertex, groundFragment.c_str(), error);
+    pass->ground_ = lit("painted ground", "#define PAINTED_GROUND\n");
     if (!pass->ground_)
         return nullptr;
     pass->depth_ = GlProgram::build("shadow depth", kDepthVertex, kDepthFragment, error);
