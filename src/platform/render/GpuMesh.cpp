@@ -110,7 +110,9 @@ void GpuMesh::upload(const Mesh& mesh) {
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
     indexCount_ = static_cast<GLsizei>(indices.size());
-    boundsCentre_ = 0.5f * (mesh.boundsMin() + mesh.boundsMax());
+    boundsMin_ = mesh.boundsMin();
+    boundsMax_ = mesh.boundsMax();
+    boundsCentre_ = 0.5f * (boundsMin_ + boundsMax_);
     boundsRadius_ = 0.0f;
     for (const glm::vec3& v : mesh.vertices) {
         boundsRadius_ = std::max(boundsRadius_, glm::distance(v, boundsCentre_));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <tuple>
@@ -156,6 +157,8 @@ void main() {}
 )";
 
 constexpr float kOpaqueAlpha = 0.999f;
+// Below this sine of the sun's height, shadows run too far to follow down to the floor.
+constexpr float kLowestSun = 0.1f;
 
 GpuMesh::InstanceData instanceData(const glm::mat4& world, const Material& material) {
     GpuMesh::InstanceData data;
@@ -169,6 +172,18 @@ GpuMesh::InstanceData instanceData(const glm::mat4& world, const Material& mater
     data.uvTransform[2] = material.textureOffset.x;
     data.uvTransform[3] = material.textureOffset.y;
     return data;
+}
+
+// The lowest height (m) of a mesh's bounding box placed in the world.
+float lowestPoint(const GpuMesh& mesh, const glm::mat4& world) {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 at((corner & 1) ? mesh.boundsMax().x : mesh.boundsMin().x,
+                           (corner & 2) ? mesh.boundsMax().y : mesh.boundsMin().y,
+                           (corner & 4) ? mesh.boundsMax().z : mesh.boundsMin().z);
+        lowest = std::min(lowest, (world * glm::vec4(at, 1.0f)).y);
+    }
+    return lowest;
 }
 
 bool drawable(const Mesh* mesh) {
@@ -217,6 +232,8 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         bool vertexColors;
         int ground;
         float distance;
+        glm::vec3 centre;  // of the bounding sphere (world, m)
+        float radius;
         GpuMesh::InstanceData data;
     };
     grounds_.clear();
@@ -226,6 +243,8 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     std::vector<Pending> casters;
     const ViewFrustum view(uniforms.viewProjection);
     const ViewFrustum sunView(uniforms.shadowFrustum.viewProjection());
+    // The lowest point of what is in view: no shadow falls below it.
+    float floorY = std::numeric_limits<float>::infinity();
     const auto add = [&](const GpuMesh& mesh, const GpuTexture& texture, const glm::mat4& world,
                          const Material& material, const GpuMesh::InstanceData& data,
                          bool castShadows, bool onTop, int ground) {
@@ -240,9 +259,14 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
                         material.useVertexColors,
                         ground,
                         glm::distance(uniforms.cameraPosition, centre),
+                        centre,
+                        radius,
                         data};
-        if (view.intersectsSphere(centre, radius))
+        if (view.intersectsSphere(centre, radius)) {
             (onTop ? overlay : seeThrough ? transparent : opaque).push_back(p);
+            if (!onTop)
+                floorY = std::min(floorY, lowestPoint(mesh, world));
+        }
         if (uniforms.shadows && castShadows && !seeThrough && !onTop &&
             sunView.intersectsSphere(centre, radius)) {
             casters.push_back(p);
@@ -298,6 +322,15 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     };
     std::sort(opaque.begin(), opaque.end(), byKeyThenNearest);
     toBatches(opaque, opaque_);
+    // A caster counts only if its shadow can fall where the camera sees shadows: the sphere
+    // swept along the sun's travel down to the lowest thing in view.
+    const ViewFrustum shadowed(uniforms.shadowedViewProjection);
+    const glm::vec3 sun = uniforms.sunDirection;
+    std::erase_if(casters, [&](const Pending& p) {
+        const float drop = -sun.y > kLowestSun ? (p.centre.y + p.radius - floorY) / -sun.y
+                                               : ShadowFrustum::kCasterReach;
+        return !shadowed.intersectsSweptSphere(p.centre, p.radius, sun * std::max(drop, 0.0f));
+    });
     std::sort(casters.begin(), casters.end(),
               [&](const Pending& a, const Pending& b) { return key(a) < key(b); });
     toBatches(casters, shadowCasters_);

@@ -65,6 +65,29 @@ TEST_F(SceneTest, NothingCastsAShadowWhenTheSunOrTheBoxSaysNo) {
     }
 }
 
+// A box high up behind the camera, out of its view, with the sun low behind it: its long
+// shadow still falls on the ground ahead, whether that lies level with the camera or sunk 6 m.
+TEST_F(SceneTest, ACasterOutOfViewThrowsItsShadowIntoView) {
+    // height of the ground in view (m)
+    for (const float groundY : {0.0f, -6.0f}) {
+        RenderFrame frame;
+        frame.camera.position = {0.0f, groundY + 3.0f, 0.0f};
+        frame.camera.rotation = lookRotation(frame.camera.position, {0.0f, groundY, 14.0f});
+        frame.camera.fogDensity = 0.0f;
+        frame.sun.direction = glm::normalize(glm::vec3(0.0f, -1.0f, 1.0f));
+        frame.sun.shadowDistance = 60.0f;
+        frame.draws.push_back(
+            {&ground, placed({0.0f, groundY, 14.0f}), {{0.55f, 0.6f, 0.45f, 1.0f}}, true});
+        // 16 m above the ground and 16 m short of the spot, along the sun's 45 degrees.
+        frame.draws.push_back({&box, placed({0.0f, groundY + 16.0f, -2.0f}), {kRed}, true});
+        const Texture image = capture(frame);
+        const std::string path = save(image, "shadow-from-out-of-view.png");
+        const float shadowed = luminance(colorAt(image, toScreen(frame, {0.0f, groundY, 14.0f})));
+        const float lit = luminance(colorAt(image, toScreen(frame, {4.0f, groundY, 14.0f})));
+        EXPECT_LT(shadowed, 0.7f * lit) << "ground " << groundY << " m, see " << path;
+    }
+}
+
 TEST_F(SceneTest, SolidColourClearFillsTheBackground) {
     RenderFrame frame;
     frame.camera.clear = ClearMode::SolidColor;
