@@ -46,6 +46,7 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     GLsizei indexCount_ = 0;
+    GLenum indexType_ = GL_UNSIGNED_INT;
     glm::vec3 boundsCentre_{0.0f};
     float boundsRadius_ = 0.0f;
     glm::vec3 boundsMin_{0.0f};

@@ -88,6 +88,27 @@ TEST_F(SceneTest, ACasterOutOfViewThrowsItsShadowIntoView) {
     }
 }
 
+// Indices are stored in two bytes where they suffice: a mesh whose triangles name vertices past
+// 65535 must still show them.
+TEST_F(SceneTest, TheBoxShowsWhateverItsVerticesNumber) {
+    // unused vertices ahead of the box's own
+    for (const std::size_t padding : {std::size_t{0}, std::size_t{70000}}) {
+        Mesh padded;
+        padded.vertices.assign(padding, glm::vec3(0.0f, -50.0f, 0.0f));
+        padded.vertices.insert(padded.vertices.end(), box.vertices.begin(), box.vertices.end());
+        padded.normals.assign(padding, glm::vec3(0.0f, 1.0f, 0.0f));
+        padded.normals.insert(padded.normals.end(), box.normals.begin(), box.normals.end());
+        for (const std::uint32_t index : box.triangles)
+            padded.triangles.push_back(static_cast<std::uint32_t>(padding) + index);
+        RenderFrame frame = fixtureFrame();
+        frame.draws[1].mesh = &padded;
+        const Texture image = capture(frame);
+        const glm::vec3 face = colorAt(image, toScreen(frame, {0.0f, 1.0f, -1.0f}));
+        EXPECT_GT(face.x, 2.5f * face.y)
+            << padding << " vertices ahead, see " << save(image, "padded-box.png");
+    }
+}
+
 TEST_F(SceneTest, SolidColourClearFillsTheBackground) {
     RenderFrame frame;
     frame.camera.clear = ClearMode::SolidColor;
