@@ -157,6 +157,9 @@ void main() {}
 )";
 
 constexpr float kOpaqueAlpha = 0.999f;
+// Bounding radius to distance above which an opaque mesh is drawn before the painted ground:
+// it hides enough of it to be worth the ground's shading saved.
+constexpr float kOccluderShare = 0.1f;
 // Below this sine of the sun's height, shadows run too far to follow down to the floor.
 constexpr float kLowestSun = 0.1f;
 
@@ -231,6 +234,7 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         const GpuTexture* texture;
         bool vertexColors;
         int ground;
+        DrawStage stage;
         float distance;
         glm::vec3 centre;  // of the bounding sphere (world, m)
         float radius;
@@ -254,14 +258,12 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         const glm::vec3 centre(world * glm::vec4(mesh.boundsCentre(), 1.0f));
         const float radius = mesh.boundsRadius() * scale;
         const bool seeThrough = material.color.a < kOpaqueAlpha;
-        const Pending p{&mesh,
-                        &texture,
-                        material.useVertexColors,
-                        ground,
-                        glm::distance(uniforms.cameraPosition, centre),
-                        centre,
-                        radius,
-                        data};
+        const float distance = glm::distance(uniforms.cameraPosition, centre);
+        const DrawStage stage = ground >= 0                          ? DrawStage::Ground
+                                : radius > kOccluderShare * distance ? DrawStage::BeforeGround
+                                                                     : DrawStage::AfterGround;
+        const Pending p{&mesh,  &texture, material.useVertexColors, ground, stage, distance, centre,
+                        radius, data};
         if (view.intersectsSphere(centre, radius)) {
             (onTop ? overlay : seeThrough ? transparent : opaque).push_back(p);
             if (!onTop)
@@ -299,16 +301,14 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     }
 
     instances_.clear();
-    // Painted ground last: what stands on it is drawn first, so the ground's hidden pixels
-    // fail the depth test before its costly shading.
     const auto key = [](const auto& p) {
-        return std::make_tuple(p.ground >= 0, p.mesh, p.texture, p.vertexColors, p.ground);
+        return std::make_tuple(p.stage, p.mesh, p.texture, p.vertexColors, p.ground);
     };
     const auto toBatches = [&](const std::vector<Pending>& pending, std::vector<Batch>& batches) {
         batches.clear();
         for (const Pending& p : pending) {
             if (batches.empty() || key(p) != key(batches.back())) {
-                batches.push_back({p.mesh, p.texture, p.vertexColors, p.ground,
+                batches.push_back({p.mesh, p.texture, p.vertexColors, p.ground, p.stage,
                                    instances_.size() * sizeof(GpuMesh::InstanceData), 0});
             }
             instances_.push_back(p.data);
@@ -385,7 +385,14 @@ void MeshPass::drawShadows(const FrameUniforms& uniforms) const {
 void MeshPass::drawOpaque(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    drawLit(opaque_, uniforms, shadowMap);
+    const auto afterGround = std::find_if(opaque_.begin(), opaque_.end(), [](const Batch& b) {
+        return b.stage == DrawStage::AfterGround;
+    });
+    drawLit({opaque_.begin(), afterGround}, uniforms, shadowMap);
+    // A software rasteriser starts shading what it has been given, the costly ground, while
+    // the many small meshes after it are still being set up.
+    glFlush();
+    drawLit({afterGround, opaque_.end()}, uniforms, shadowMap);
 }
 
 void MeshPass::drawTransparent(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const {
@@ -408,7 +415,7 @@ void MeshPass::drawOverlay(const FrameUniforms& uniforms, const ShadowMap& shado
     drawLit(overlay_, uniforms, shadowMap);
 }
 
-void MeshPass::drawLit(const std::vector<Batch>& batches, const FrameUniforms& uniforms,
+void MeshPass::drawLit(std::span<const Batch> batches, const FrameUniforms& uniforms,
                        const ShadowMap& shadowMap) const {
     for (const GlProgram* program : {ground_.get(), lit_.get()}) {
         program->use();
