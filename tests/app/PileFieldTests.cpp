@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "ShippedLevel.h"
+#include "SightLines.h"
 #include "framework/registry/Registered.h"
 #include "framework/screens/GUIController.h"
 #include "framework/screens/ScreenControl.h"
@@ -21,26 +21,13 @@
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshFilter.h"
-#include "platform/scene/MeshRenderer.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/TouchArea.h"
-#include "support/RayTriangle.h"
 #include "vehicles/PlayerController.h"
 #include "vehicles/machines/PileDriverController.h"
 
 namespace {
 
 using namespace Construction;
-
-// Where the segment from `from` to `to` first passes through a triangle, as a fraction of it.
-std::optional<float> crossing(const glm::vec3& from, const glm::vec3& to, const glm::vec3& a,
-                              const glm::vec3& b, const glm::vec3& c) {
-    const std::optional<float> along = gw::test::rayMeetsTriangle(from, to - from, a, b, c);
-    if (!along || *along >= 1.0f)
-        return std::nullopt;
-    return along;
-}
 
 class PileField : public gw::test::ShippedLevel {
 protected:
@@ -82,40 +69,14 @@ protected:
         frame();
     }
 
-    // The machine's own opaque part between the camera and `point`, other than the drill's and
-    // the casing's (they stand on the ring); empty when the point is in plain view.
+    // The machine's own part hiding `point`, other than the drill's and the casing's (they
+    // stand on the ring).
     std::string partHiding(const glm::vec3& point) {
-        const glm::vec3 eye = gw::Camera::main(w.world())->node().position();
-        const gw::SceneObject& machine = player->currentCar->object();
-        for (const gw::MeshRenderer* renderer :
-             machine.getComponentsInChildren<gw::MeshRenderer>()) {
-            const gw::Node& part = renderer->node();
-            if (part.isChildOf(rig->drill->node()) || part.isChildOf(rig->tube->node()))
-                continue;
-            const auto* filter = renderer->object().getComponent<gw::MeshFilter>();
-            const gw::Mesh* mesh = filter ? filter->mesh() : nullptr;
-            if (!mesh || !renderer->enabled() || renderer->material.color.a < 1.0f)
-                continue;
-            const glm::mat4& world = part.localToWorld();
-            const auto at = [&](std::uint32_t i) {
-                return glm::vec3(world * glm::vec4(mesh->vertices[i], 1.0f));
-            };
-            for (std::size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
-                if (crossing(eye, point, at(mesh->triangles[i]), at(mesh->triangles[i + 1]),
-                             at(mesh->triangles[i + 2])))
-                    return renderer->object().path();
-            }
-        }
-        return "";
+        return gw::test::SightLines(w.world()).partHiding(
+            player->currentCar->object(), point, [this](const gw::Node& part) {
+                return part.isChildOf(rig->drill->node()) || part.isChildOf(rig->tube->node());
+            });
     }
-    // Whether `point` shows on the screen where no control covers it.
-    bool onTheOpenView(const glm::vec3& point) {
-        const glm::vec3 at = gw::Camera::main(w.world())->worldToScreenPoint(point);
-        const gw::Widget* under = w->findFirst<gw::EventSystem>()->widgetAt({at.x, at.y});
-        return at.z > 0.0f && at.x > 0.0f && at.x < 1280.0f && at.y > 0.0f && at.y < 720.0f &&
-               (!under || dynamic_cast<const gw::TouchArea*>(under));
-    }
-
     PlayerController* player = nullptr;
     PileDriverController* rig = nullptr;
 };

@@ -28,10 +28,7 @@ LEG_TRAVEL = 0.65
 
 ROPE_BONES = 4
 BONE_GAP = 0.35  # m between the rope's bones when the crane starts
-# The boom's lift angle at rest (degrees) and the one at which the rope's top anchor points its
-# X straight up, so paying out lowers the hook rather than sliding it along the boom.
-BOOM_REST = 15
-ANCHOR_UPRIGHT_AT = 40
+BOOM_REST = 15  # degrees of the boom's lift at rest
 
 
 def hook_block(name):
@@ -128,6 +125,12 @@ def crane_house(size, at, counterweight, counterweight_at, winch_at):
                  children=[cylinder("Rope", 0.3, 0.9, [0.12, 0.12, 0.12, 1], segments=16)])]
 
 
+# At work the view stands this far back and high (m) behind a point on the ground under the
+# truck's middle, which does not turn with the tower: the panels west of the crane and the
+# foundation east of it stay in sight together, above the controls along the screen's foot.
+CRANE_WORK_VIEW = (22, 16)
+
+
 def auto_crane_with_hook():
     """The "AutoCraneWithHook": a three-axle truck with four outriggers, a slewing tower at the
     rear, a boom lifting about its local Z with two telescopic sections sliding along its X,
@@ -146,7 +149,9 @@ def auto_crane_with_hook():
         box("Head", (0.6, 0.6, 0.5), DARK, position=(tip_local, 0, 0), children=[
             lamp("HeadLamp", (0.1, 0.36, 0), rotation=(-60, 0, 0), size=0.18)]),
         obj("RopeAnchor", id="ropeAnchor", position=(tip_local, -0.35, 0),
-            rotation=(0, 0, 90 - ANCHOR_UPRIGHT_AT), components=[
+            # Its X points straight up, as the crane keeps it at any lift: the rope pays out
+            # along it.
+            rotation=(0, 0, 90 - BOOM_REST), components=[
                 comp("Rigidbody", isKinematic=True)])] + sheaves)
     section1 = obj("Section1", id="section1", position=(0, 0, 0), children=[
         box("Box", (7.6, 0.55, 0.55), YELLOW, position=(4.2, 0, 0)),
@@ -193,12 +198,15 @@ def auto_crane_with_hook():
          box("BoomRest", (0.5, 1.1, 0.4), DARK, position=(0, 2.0, 3.4), children=[
              box("Saddle", (0.9, 0.12, 0.5), RED, position=(0, 0.56, 0))]),
          cab, tower] + chassis_details(1.1, 1.05, (3.9,), -5.0) + mounts + crane_rope(tip)
-        + markers(cockpit=(0.5, 2.6, 5.6), wheel_view=(-1.9, 1.1, 5.6), target=(0, 3.0, 0)),
+        + markers(cockpit=(0.5, 2.6, 5.6), wheel_view=(-1.9, 1.1, 5.6), target=(0, 3.0, 0))
+        + [obj("WorkViewPoint", id="workViewPoint", position=(0, -1.0, 0))],
         controllers=[comp("VehicleController", movingParts=sliding,
                           pistons=cylinder_pistons("LuffCylinder", "luffCylBase", "luffCylEnd")),
                      controller,
                      comp("TrosController", hook="hook", tross="ropeAnchor",
-                          trossRenderer="ropeLine")])
+                          trossRenderer="ropeLine"),
+                     comp("WorkView", target="workViewPoint", distance=CRANE_WORK_VIEW[0],
+                          height=CRANE_WORK_VIEW[1])])
 
 
 # The boom's lifting ram: its base on the tower, its end under the boom (the boom's frame).
@@ -293,8 +301,17 @@ def crane_tower():
 
 
 WELDER_TRAVEL = 1.4  # m the welding head lowers from its rest under the jib
-WELDER_OUT = 2.2  # m from the machine's middle out to the welding head, on its right
+WELDER_OUT = 2.2  # m from the machine's middle out to the welding head, on its right, at rest
+# m out from the machine's middle the head's carriage runs along the jib (O/L): a machine
+# stopped a little off its line still reaches the rail without driving again.
+WELDER_REACH = (1.2, 3.4)
 WELDER_HANGER_Z = -2.4  # m from the machine's middle back to the welding head
+JIB_HEIGHT = 2.6  # m, the jib's middle above the machine's origin
+WELDER_REST_HEIGHT = 1.9  # m, the head's middle above the machine's origin, raised
+# At work the camera looks down on the head from behind its right, this far round from
+# straight behind (degrees), back and up (m): the head, its ring and the rails all show, and
+# the view stays short of the train on the other track.
+WELDER_VIEW = (-30, 6, 4.5)
 
 
 def sparks():
@@ -311,7 +328,10 @@ def sparks():
 def welding_machine():
     """The welding machine "WM500U_WTW": a lorry carrying a generator, with a jib over its
     right side from which the welding head (tagged "Welder") lowers onto the rail beside it."""
-    head = obj("Welder", id="welder", tag="Welder", position=(0, 0, 0), components=[
+    # The carriage runs under the jib and carries the cable's pulley and the head below it.
+    carriage_y = round(JIB_HEIGHT - 0.15, 3)
+    raised = round(WELDER_REST_HEIGHT - carriage_y, 3)
+    head = obj("Welder", id="welder", tag="Welder", position=(0, raised, 0), components=[
         comp("BoxCollider", size=[0.7, 0.7, 0.7], isTrigger=True)], children=[
         box("Head", (0.6, 0.5, 0.6), [0.3, 0.32, 0.36, 1], position=(0, 0, 0), children=[
             box("Vent", (0.62, 0.12, 0.4), DARK, position=(0, 0.1, 0)),
@@ -319,14 +339,18 @@ def welding_machine():
         box("Clamp", (0.3, 0.15, 0.8), STEEL, position=(0, -0.3, 0)),
         box("JawL", (0.08, 0.25, 0.7), DARK, position=(-0.2, -0.38, 0)),
         box("JawR", (0.08, 0.25, 0.7), DARK, position=(0.2, -0.38, 0)), sparks()])
-    hanger = obj("WelderHanger", position=(WELDER_OUT, 1.9, WELDER_HANGER_Z), children=[head])
-    jib = box("Jib", (WELDER_OUT + 0.2, 0.3, 0.3), YELLOW,
-              position=(WELDER_OUT / 2, 2.6, WELDER_HANGER_Z), children=[
-                  obj("JibEnd", id="jibEnd", position=(WELDER_OUT / 2, -0.15, 0)),
-                  cylinder("Pulley", 0.14, 0.08, STEEL, position=(WELDER_OUT / 2, -0.1, 0),
-                           rotation=(90, 0, 0), segments=12),
-                  obj("Cable", components=[comp("LineRenderer", id="welderCable",
-                                                useWorldSpace=True, color=ROPE, width=0.05)])])
+    hanger = obj("WelderHanger", id="welderHanger", position=(WELDER_OUT, carriage_y, WELDER_HANGER_Z),
+                 children=[
+                     box("Carriage", (0.4, 0.12, 0.36), DARK),
+                     obj("JibEnd", id="jibEnd", position=(0, -0.1, 0)),
+                     cylinder("Pulley", 0.14, 0.08, STEEL, position=(0, -0.1, 0),
+                              rotation=(90, 0, 0), segments=12),
+                     obj("Cable", components=[comp("LineRenderer", id="welderCable",
+                                                   useWorldSpace=True, color=ROPE, width=0.05)]),
+                     head])
+    jib_length = WELDER_REACH[1] + 0.3
+    jib = box("Jib", (jib_length, 0.3, 0.3), YELLOW,
+              position=(jib_length / 2, JIB_HEIGHT, WELDER_HANGER_Z))
     cab = box("Cab", (2.4, 1.9, 1.7), RED, position=(0, 2.1, 2.3),
               children=cab_details((2.4, 1.9, 1.7)))
     vents = [box("Louvre%d" % i, (0.04, 0.06, 1.4), DARK, position=(-0.92, 0.3 - 0.15 * i, 0))
@@ -346,8 +370,12 @@ def welding_machine():
                             cylinder("Valve", 0.06, 0.15, CHROME, position=(0, 0.66, 0),
                                      segments=8)])
                for i, colour in enumerate(([0.2, 0.45, 0.25, 1], [0.3, 0.35, 0.6, 1]))]
-    lowering = {"part": "welder", "minPos": [0, -WELDER_TRAVEL, 0], "maxPos": [0, 0, 0],
-                "speed": 0.8, "moveBy": "yAxis", "InputAxesName": "Lever1"}
+    lowering = {"part": "welder", "minPos": [0, round(raised - WELDER_TRAVEL, 3), 0],
+                "maxPos": [0, raised, 0], "speed": 0.8, "moveBy": "yAxis",
+                "InputAxesName": "Lever1"}
+    running_out = {"part": "welderHanger", "minPos": [WELDER_REACH[0], carriage_y, WELDER_HANGER_Z],
+                   "maxPos": [WELDER_REACH[1], carriage_y, WELDER_HANGER_Z], "speed": 0.6,
+                   "moveBy": "xAxis", "InputAxesName": "Lever2"}
     return wheeled_machine(
         "WM500U_WTW", "WM500U_WTW", 9000, ((2.4, 1.6, 7.0), (0, 1.5, 0)), (0, 0.8, 0), 9000, 45,
         [("FrontLeft", -1.05, 2.4, 0.5, 0.4, True), ("FrontRight", 1.05, 2.4, 0.5, 0.4, True),
@@ -359,13 +387,20 @@ def welding_machine():
                       cylinder("Cable", 0.38, 0.46, [0.1, 0.1, 0.1, 1], segments=16)]),
          box("JibPost", (0.3, 1.4, 0.3), YELLOW, position=(0, 2.0, -2.4)),
          strut("JibBrace", (0.1, 1.7, -2.4), (1.1, 2.45, -2.4), 0.12, YELLOW), jib, hanger,
-         handrail("RailL", (-1.15, 1.35, -3.5), (-1.15, 1.35, -0.4), height=0.5, colour=YELLOW)]
+         handrail("RailL", (-1.15, 1.35, -3.5), (-1.15, 1.35, -0.4), height=0.5, colour=YELLOW),
+         obj("WorkViewPoint", id="workViewPoint", position=(WELDER_OUT, 0, WELDER_HANGER_Z),
+             rotation=(0, WELDER_VIEW[0], 0))]
         + bottles + chassis_details(1.05, 0.95, (2.4,), -3.4, radius=0.5, width=0.4)
         + markers(cockpit=(0.5, 2.7, 3.3), wheel_view=(-1.8, 1.0, 3.4), target=(0, 2.0, 1.0)),
-        controllers=[comp("VehicleController", movingParts=[lowering]),
+        controllers=[comp("VehicleController", movingParts=[lowering, running_out]),
                      # The cable is drawn from the jib's end down to the head.
                      comp("TrosController", hook="welder", tross="jibEnd",
-                          trossRenderer="welderCable")])
+                          trossRenderer="welderCable"),
+                     comp("WorkView", target="workViewPoint", distance=WELDER_VIEW[1],
+                          height=WELDER_VIEW[2])],
+        # Off the pedal it slows as the lorry does, so a player creeping up on the joint stops
+        # where the pedal came up rather than rolling past.
+        engineBraking=6000)
 
 
 PREFABS = modelled_prefabs({

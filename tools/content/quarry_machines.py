@@ -12,17 +12,20 @@ STONE = [0.55, 0.53, 0.5, 1]
 
 
 def wheeled_machine(name, car_type, mass, collider, centre_of_mass, torque, top_speed, wheels,
-                    children, controllers=()):
-    """A machine on wheels: `wheels` are (node name, x, z, radius, width, steered)."""
+                    children, controllers=(), **physics):
+    """A machine on wheels: `wheels` are (node name, x, z, radius, width, steered); `physics`
+    gives further VehiclePhysics fields or overrides these."""
     axles = obj("Axles", children=[wheel(n, x, WHEEL_TOP + r - 0.55, z, r, w)
                                    for n, x, z, r, w, _ in wheels])
+    settings = dict(engineTorque=torque, topSpeed=top_speed, brakeTorque=torque,
+                    suspensionStiffness=70, suspensionDampingRatio=0.6, suspensionTravel=0.3,
+                    maxSteerAngle=30)
+    settings.update(physics)
     return {"object": obj(name, id="root", tag="Player", components=[
         comp("Vehicle", carType=car_type, currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
         comp("Rigidbody", mass=mass, angularDrag=0.5, centerOfMass=list(centre_of_mass)),
         comp("BoxCollider", size=list(collider[0]), center=list(collider[1])),
-        comp("VehiclePhysics", engineTorque=torque, topSpeed=top_speed, brakeTorque=torque,
-             suspensionStiffness=70, suspensionDampingRatio=0.6, suspensionTravel=0.3,
-             maxSteerAngle=30, wheels=[
+        comp("VehiclePhysics", **settings, wheels=[
                  wheel_settings("Axles/" + n, r, 0.45, steered=steered, driven=True,
                                 handbrake=not steered)
                  for n, _, _, r, _, steered in wheels]),

@@ -152,12 +152,20 @@ def standing_tower_crane():
 
 def stand_frame():
     """Where the welding machine stands, facing north, with its head over the joint: from the
-    cab a driver cannot see the head, so the frame shows where the machine itself goes."""
+    cab a driver cannot see the head, so the frame shows where the machine itself goes. Dashes
+    carry its sides on south to the road, a lane that lines the machine up beside the track
+    long before it gets there: a long machine is not moved sideways at a crawl."""
     (x, z), length, width, strip = WELDER_STAND, 7.0, 2.6, 0.15
     sides = [((x - width / 2, z), (strip, 0.03, length)), ((x + width / 2, z), (strip, 0.03, length)),
              ((x, z - length / 2), (width, 0.03, strip)), ((x, z + length / 2), (width, 0.03, strip))]
-    return [box("StandFrame%d" % i, size, MARK, position=(cx, 0.04, cz), shadows=False)
-            for i, ((cx, cz), size) in enumerate(sides)]
+    frame = [box("StandFrame%d" % i, size, MARK, position=(cx, 0.04, cz), shadows=False)
+             for i, ((cx, cz), size) in enumerate(sides)]
+    dash, gap, lane_length = 1.5, 1.5, 45.0
+    starts = [z - length / 2 - gap - i * (dash + gap) for i in range(int(lane_length / (dash + gap)))]
+    lane = [box("StandLane%d" % (2 * i + j), (strip, 0.03, dash), MARK,
+                position=(side, 0.04, start - dash / 2), shadows=False)
+            for i, start in enumerate(starts) for j, side in enumerate((x - width / 2, x + width / 2))]
+    return frame + lane
 
 
 def welding_zone():
@@ -217,12 +225,15 @@ def plans():
                               gate="finishWide"),
                         obj("WeldTheJoint", components=[comp(
                             "TaskWelding", repeatAmount=1, car="WM500U_WTW",
-                            zone="railJointWeldZone")])],
+                            zone="railJointWeldZone"),
+                            comp("TaskCaption", text="Stop in the frame, then weld")])],
                  start=roads.key_id("SiteGate"), activate=["train"],
                  discription=["A rail joint on the line needs welding. Drive the welding machine "
                               "to the railway crossing.",
-                              "Then drive on north beside the track and stop inside the yellow "
-                              "frame by the joint: the welding head then hangs over its ring.",
-                              "Press M for work mode and lower the head onto the rail (K). Hold it "
-                              "there until the weld is done. Mind the train on the other track!"]),
+                              "Then leave the road where a yellow lane starts beside the left-hand "
+                              "track, follow it north and stop inside the yellow frame at its end. "
+                              "The welding head on your right then hangs by the joint's ring.",
+                              "Press M for work mode: the view turns to the head. Run it out or "
+                              "in over the ring with O/L, then hold K to lower it onto the rail "
+                              "until the weld is done. Mind the train on the other track!"]),
     }
