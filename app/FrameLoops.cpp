@@ -137,8 +137,6 @@ int runWindowed(Session& session, GameWindow& game, const CommandLine& cl, const
     Uint64 last = SDL_GetPerformanceCounter();
     const bool fixedStep = !cl.screenshot.empty();
     TimedWorld timed(world, cl.stats);
-    // A scene's first frame makes the driver build its drawing code, a burst of compiler code.
-    bool drawingCodeBuilt = false;
     for (int i = 0; cl.frames < 0 || i < cl.frames; ++i) {
         if (tape && !playback)
             tape->beginInput(*input);
@@ -180,7 +178,6 @@ int runWindowed(Session& session, GameWindow& game, const CommandLine& cl, const
         if (world.sceneJustLoaded()) {
             world.runFirstFrameStepsAhead();
             renderer.prepare(sceneRenderer.prepare(world), size);
-            drawingCodeBuilt = false;
         }
         const bool lastFrame = cl.frames >= 0 && i + 1 == cl.frames;
         // A scene loaded at the end of this frame has not placed its cameras or shown its
@@ -202,10 +199,6 @@ int runWindowed(Session& session, GameWindow& game, const CommandLine& cl, const
         if (i == 0 && cl.stats) {
             steps.finish("first gameplay frame");
             printStartupFigures("first gameplay frame shown", steps);
-        }
-        if (!drawingCodeBuilt) {
-            game.idleCode().start();
-            drawingCodeBuilt = true;
         }
         if (i == 0 && audio)
             audio->mixer().openDevice();

@@ -46,8 +46,5 @@ std::unique_ptr<GameWindow> GameWindow::open(Session& session, const CommandLine
     steps.finish("loading screen");
     if (cl.stats)
         printStartupFigures("first frame shown", steps);
-    // Loading the GL driver mapped in far more of its compiler than drawing will run; let go
-    // of it once the first frame is up, so the release holds up nothing the player sees.
-    game->idleCode_.start();
     return game;
 }

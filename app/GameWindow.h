@@ -6,7 +6,6 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "IdleCodeRelease.h"
 #include "Session.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -23,7 +22,6 @@ public:
     gw::Window& window() { return *window_; }
     gw::Renderer& renderer() { return *renderer_; }
     gw::SceneRenderer& sceneRenderer() { return sceneRenderer_; }
-    IdleCodeRelease& idleCode() { return idleCode_; }
 
 private:
     explicit GameWindow(const std::string& assetsDirectory) : sceneRenderer_(assetsDirectory) {}
@@ -31,5 +29,4 @@ private:
     std::unique_ptr<gw::Window> window_;
     std::unique_ptr<gw::Renderer> renderer_;  // after the window: it needs the window's context
     gw::SceneRenderer sceneRenderer_;
-    IdleCodeRelease idleCode_;
 };
