@@ -70,7 +70,7 @@ shoot pushing --autoplay --mission 9 --frames 600      # a rock on the blade
 shoot drilling --autoplay --mission 10 --frames 8100   # the pile driver's drill in the ground
 shoot pouring --autoplay --mission 11 --frames 3100    # the pump's boom spraying over the slab
 shoot filling --autoplay --mission 12 --frames 2250    # the mixer's chute pouring into a hole
-shoot crane --autoplay --mission 13 --frames 2900      # a floor panel on the mobile crane's hook
+shoot crane --autoplay --mission 13 --frames 4300      # a floor panel on the hook over its mark
 shoot tower-crane --autoplay --mission 14 --frames 1000 # the beam in the air on the tower crane's hook
 shoot welding --autoplay --mission 15 --frames 3100    # the head welding, the train passing
 shoot wrecking --autoplay --mission 16 --frames 330    # the ball swinging into the ruins

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/autoplay/Autopilot.h"
+#include "app/autoplay/PlanView.h"
 #include "framework/registry/Registered.h"
 #include "missions/tasks/TaskPlace.h"
 #include "platform/core/World.h"
@@ -64,10 +65,6 @@ bool rigOf(Vehicle& car, CraneRig& rig) {
         return true;
     }
     return false;
-}
-
-glm::vec2 flat(glm::vec3 v) {
-    return {v.x, v.z};
 }
 
 float bearingDegrees(glm::vec2 d) {

@@ -1,8 +1,8 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
-// The shipped mobile crane on its mission, worked with the player's keys: after a slew the
-// hook comes to rest soon, or no one can lower it onto a load, and a load swung into the crane
-// leaves the machine standing.
+// The shipped mobile crane on its mission, worked with the player's keys: its work view shows
+// the loads and where they go, after a slew the hook comes to rest soon, or no one can lower it
+// onto a load, and a load swung into the crane leaves the machine standing.
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +58,30 @@ TEST_F(CraneHook, TakesThePanelAndSettlesSoonAfterASlew) {
     }
     EXPECT_LT(fastest, 0.5f) << "m/s: the hook hangs nearly still from 5 s after the slew on";
     EXPECT_LT(furthest, 0.3f) << "m: the rope keeps its length, the hook never flies up";
+}
+
+// Set up, the operator sees both lying panels west of the crane and the whole foundation east
+// of it, where their marks come up, in the open over the slew stick and the levers.
+TEST_F(CraneHook, TheWorkViewShowsThePanelsAndTheFoundationClearOfTheControls) {
+    const struct {
+        const char* what;
+        glm::vec3 halfSize;  // m, of its top face, from its middle
+        float top;           // m above the object's origin
+    } sights[] = {
+        {"Panel0", {2.0f, 0.0f, 1.2f}, 0.25f},
+        {"Panel1", {2.0f, 0.0f, 1.2f}, 0.25f},
+        {"Foundation", {3.0f, 0.0f, 5.5f}, 0.15f},
+    };
+    for (const auto& sight : sights) {
+        const gw::Node& thing = w->findObject(sight.what)->node();
+        for (const glm::vec2 corner :
+             {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(1, 1)}) {
+            const glm::vec3 local(corner.x * sight.halfSize.x, sight.top,
+                                  corner.y * sight.halfSize.z);
+            EXPECT_TRUE(onTheOpenView(thing.transformPoint(local)))
+                << sight.what << "'s corner " << corner.x << ", " << corner.y << " off the view";
+        }
+    }
 }
 
 // Slewing with a panel on the hook, the panel can sweep through the truck's cab.

@@ -77,10 +77,6 @@ protected:
                 return part.isChildOf(rig->drill->node()) || part.isChildOf(rig->tube->node());
             });
     }
-    bool onTheOpenView(const glm::vec3& point) {
-        return gw::test::SightLines(w.world()).onTheOpenView(point);
-    }
-
     PlayerController* player = nullptr;
     PileDriverController* rig = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GameComponents.h"
+#include "SightLines.h"
 #include "app/autoplay/Autopilot.h"
 #include "framework/progress/DataController.h"
 #include "framework/registry/Registered.h"
@@ -16,6 +17,7 @@
 #include "missions/MissionController.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlEvents.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Display.h"
 #include "platform/ui/UIRect.h"
 #include "support/TestWorld.h"
@@ -114,6 +116,11 @@ protected:
         frame();
         input->handleEvent(keyEvent(false, key));
         frame();
+    }
+
+    // Whether `point` shows on the main camera's picture where no control covers it.
+    bool onTheOpenView(const glm::vec3& point) {
+        return SightLines(w.world()).onTheOpenView(point);
     }
 
     TestWorld w;

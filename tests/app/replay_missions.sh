@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Autoplay wins missions 0 to 3 with --record; each recording, played back headless in a fresh
 # data folder, reaches the victory on the same frame and agrees with the recorded state all the
-# way. A recording that is tampered with, damaged, cut off or made by another build is refused
-# or found out, never played as if nothing happened.
+# way; the missions play GW_JOBS at a time. A recording that is tampered with, damaged, cut off
+# or made by another build is refused or found out, never played as if nothing happened.
 set -u
 game=$1
+jobs=${GW_JOBS:-$(nproc 2>/dev/null || echo 2)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -26,20 +27,41 @@ open(out, "w", encoding="utf-8").write(body + "sum %016x\n" % h)
 PY
 }
 
-for mission in 0 1 2 3; do
-    rec="$work/mission$mission.replay"
+# One mission recorded and played back, in data folders of its own.
+record_and_replay() {
+    local mission=$1
+    local rec="$work/mission$mission.replay" out recorded played
     out=$("$game" --headless --autoplay --mission "$mission" --record "$rec" \
-          --data-dir "$work/recorder" --log-level error 2>&1) || fail "mission $mission: autoplay: $out"
+          --data-dir "$work/recorder$mission" --log-level error 2>&1) \
+        || fail "mission $mission: autoplay: $out"
     recorded=$(echo "$out" | grep -o 'victory at frame [0-9]*')
     [ -n "$recorded" ] || fail "mission $mission: the recorded run names no victory frame: $out"
-    out=$("$game" --headless --replay "$rec" --data-dir "$work/player" --log-level error 2>&1) \
+    out=$("$game" --headless --replay "$rec" --data-dir "$work/player$mission" \
+          --log-level error 2>&1) \
         || fail "mission $mission: the replay exited $?: $out"
     played=$(echo "$out" | grep -o 'victory at frame [0-9]*')
     [ "$played" = "$recorded" ] || fail "mission $mission: recorded $recorded, replayed ${played:-no victory}"
     echo "$out" | grep -q 'frames played as recorded' || fail "mission $mission: $out"
     echo "mission $mission: $played, replayed alike"
+    [ ! -e "$work/player$mission/settings.json" ] \
+        || fail "mission $mission: a replay wrote the player's settings"
+}
+
+# Results print in order.
+missions=(0 1 2 3)
+for mission in "${missions[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n
+    done
+    { (record_and_replay "$mission") || touch "$work/failed$mission"; } >"$work/result$mission" &
 done
-[ ! -e "$work/player/settings.json" ] || fail "a replay wrote the player's settings"
+wait
+failed=0
+for mission in "${missions[@]}"; do
+    cat "$work/result$mission"
+    [ ! -e "$work/failed$mission" ] || failed=1
+done
+[ $failed -eq 0 ] || exit 1
 
 rec="$work/mission0.replay"
 # Each case: the file to play, the exit code wanted, a piece of the message.

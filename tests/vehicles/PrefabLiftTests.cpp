@@ -1,11 +1,14 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
-// The site's lifting and welding prefabs: their outriggers, rope and welding head as authored.
+// The site's lifting and welding prefabs: their outriggers, rope and welding head as authored,
+// and the mobile crane's rope worked from its levers.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "vehicles/MachineRig.h"
 #include "vehicles/PrefabYard.h"
+#include "vehicles/machines/CraneController.h"
 #include "vehicles/parts/VehicleController.h"
 
 namespace {
@@ -74,6 +77,51 @@ TEST_F(PrefabLift, TheWeldingHeadLowersFromAboveTheRailIntoTheJointsZone) {
     hold("Lever1", -1.0f, 2.0f);
     EXPECT_GT(head.position().y, 0.1f) << "stops above the rail";
     EXPECT_LT(head.position().y, 0.8f) << "well inside the zone";
+}
+
+// The mobile crane at work, its levers and slew stick wired as the level wires them.
+const char* const craneAtWork = R"({"objects": [
+    {"name": "Main", "components": [{"type": "MainController", "fields": {"controllers": ["gui"]}}]},
+    {"id": "gui", "name": "Gui", "components": [{"type": "GUIController"}]},
+    {"name": "Work", "components": [{"type": "ScreenControl", "fields": {"type": "AutoCraneWithHook", "ScreenMode": "WORKMODE"}}]},
+    {"id": "boomLever", "name": "BoomLever", "components": [{"type": "Scrollbar", "fields": {"value": 0.5}}]},
+    {"id": "teleLever", "name": "TeleLever", "components": [{"type": "Scrollbar", "fields": {"value": 0.5}}]},
+    {"id": "ropeLever", "name": "RopeLever", "components": [{"type": "Scrollbar", "fields": {"value": 0.5}}]},
+    {"id": "stick", "name": "SlewStick", "components": [{"type": "Stick"}]},
+    {"name": "Ground", "layer": "Ground", "position": [0, -1, 0], "components": [{"type": "BoxCollider", "fields": {"size": [200, 2, 200]}}]},
+    {"prefab": "prefabs/autoCraneWithHook.json", "id": "crane", "name": "Crane", "position": [0, 0.3, 0],
+     "overrides": [{"component": "CraneController", "fields": {"holeCraneControl": "boomLever",
+        "smallCraneControl": "teleLever", "hookCraneControl": "ropeLever", "towerControl": "stick"}}]}]})";
+
+class PrefabCraneRope : public gw::test::MachineRig {};
+
+// Paying out must lower the hook straight down under the boom's tip at whatever lift the boom
+// stands, or the operator cannot lower it onto a load the tip is over.
+TEST_F(PrefabCraneRope, PayingOutLowersTheHookPlumbUnderTheTipAtAnyLift) {
+    ASSERT_NO_FATAL_FAILURE(loadRig(craneAtWork));
+    auto* crane = w->findFirst<CraneController>();
+    ASSERT_NE(crane, nullptr);
+    const auto offPlumb = [&](const glm::vec3& point) {
+        const glm::vec3 tip = crane->trossAnchor->node().position();
+        return glm::length(glm::vec2(point.x - tip.x, point.z - tip.z));
+    };
+    // Slewed to the side, where a low boom's hook hangs clear of the cab.
+    crane->tower->node().setEulerAngles({0.0f, -90.0f, 0.0f});
+    for (const float lift : {20.0f, 40.0f, 60.0f}) {
+        crane->holeCrane->node().setLocalEulerAngles({0.0f, 270.0f, lift});
+        w.run(10.0f);  // the snapped boom sets the hook swinging
+        const float hanging = crane->trossDist;
+        lever("RopeLever").setValue(0.0f);
+        w.run(3.0f);
+        lever("RopeLever").setValue(0.5f);
+        ASSERT_GT(crane->trossDist, hanging + 1.0f) << "the rope paid out at a lift of " << lift;
+        gw::HingeJoint& top = *crane->TrossBoneJoints.front();
+        const glm::vec3 ropeTop = top.connectedBody()->node().transformPoint(top.connectedAnchor());
+        EXPECT_LT(offPlumb(ropeTop), 0.02f) << "m: the rope's top at a lift of " << lift;
+        w.run(10.0f);
+        EXPECT_LT(offPlumb(crane->hook->node().position()), 0.05f)
+            << "m: the hook at a lift of " << lift;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
-// The game's road machines turned at walking pace with the steering held.
+// The game's road machines on flat ground: pulling away from rest, and turned at walking pace
+// with the steering held.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -142,6 +143,37 @@ TEST_F(PrefabTurn, RoadMachinesTurnOnTheCircleTheirLockGivesAtWalkingPace) {
         const float radius = turn.metres / glm::radians(turn.degrees);
         EXPECT_NEAR(radius, geometric, 0.3f * geometric)
             << carTypeName(c.type) << ": wheelbase " << wheelbase << " m";
+    }
+}
+
+// A newcomer parks a truck in bursts of gas. One that crawls off for seconds reads as a broken
+// machine; one that rolls on for tens of metres off the gas overshoots its mark. A heavy truck
+// pulls away a little slower than the lorry and slows off the gas as the lorry does.
+TEST_F(PrefabTurn, RoadMachinesPullAwayAndSlowOffTheGasLikeTrucks) {
+    struct Case {
+        CarType type;
+        float lowestKmh;  // after 4 s of full gas from rest on flat ground
+        float highestKmh;
+        float longestRoll;  // m rolled from there with the gas let go, until nearly stopped
+    };
+    const Case cases[] = {
+        {CarType::Track, 22.0f, 32.0f, 30.0f},
+        {CarType::ConcreteMixer, 17.0f, 24.0f, 30.0f},
+        {CarType::СoncretePump, 17.0f, 24.0f, 30.0f},
+    };
+    for (const Case& c : cases) {
+        place(c.type);
+        const gw::Node& car = player->currentCar->node();
+        const gw::Rigidbody& body = *car.object().getComponent<gw::Rigidbody>();
+        hold("Vertical", 1.0f, 4.0f);
+        const float kmh = body.speed() * 3.6f;
+        EXPECT_GE(kmh, c.lowestKmh) << carTypeName(c.type);
+        EXPECT_LE(kmh, c.highestKmh) << carTypeName(c.type);
+        const glm::vec3 letGo = car.position();
+        for (int i = 0; i < 30 * 60 && body.speed() > 0.3f; ++i)
+            w.frame();
+        const float rolled = glm::distance(car.position(), letGo);
+        EXPECT_LE(rolled, c.longestRoll) << carTypeName(c.type) << " rolls on off the gas";
     }
 }
 

@@ -63,15 +63,13 @@ def drive_screen(kind, mode, name, tracked):
     if tracked:
         controls = [ui.stick(name + "Tracks", "ExcavatorMovingHorizontal", "ExcavatorMovingVertical",
                              "bottom-left", (40, -40))]
-        hint = "Stick: drive the tracks (W/S, A/D turn on the spot)"
+        hint = "Stick: drive the tracks (W/S, A/D turn on the spot)   M: work mode"
     else:
         controls = [ui.stick(name + "Steer", "Horizontal", "", "bottom-left", (40, -40), size=(260, 160)),
                     ui.stick(name + "Pedal", "", "Vertical", "bottom-right", (-40, -40), size=(160, 260))]
-        hint = "Left: steer (A/D)   Right: gas and brake (W/S)   Space: handbrake"
+        hint = "Left: steer (A/D)   Right: gas and brake (W/S)   Space: handbrake   M: work mode"
     children = [camera_pad(name)] + controls + top_bar(name) + gear_selector(name, tracked) + [
-        mode_button(name, "Work mode"),
-        ui.label(name + "Hint", hint, "top-left", (20, 48), (760, 40), font=20, align="TopLeft"),
-    ]
+        mode_button(name, "Work mode"), legend(name, hint)]
     return screen("ScreenControl", name, name[0].lower() + name[1:], children,
                   extra={"type": kind, "ScreenMode": mode})
 

@@ -28,10 +28,7 @@ LEG_TRAVEL = 0.65
 
 ROPE_BONES = 4
 BONE_GAP = 0.35  # m between the rope's bones when the crane starts
-# The boom's lift angle at rest (degrees) and the one at which the rope's top anchor points its
-# X straight up, so paying out lowers the hook rather than sliding it along the boom.
-BOOM_REST = 15
-ANCHOR_UPRIGHT_AT = 40
+BOOM_REST = 15  # degrees of the boom's lift at rest
 
 
 def hook_block(name):
@@ -128,6 +125,12 @@ def crane_house(size, at, counterweight, counterweight_at, winch_at):
                  children=[cylinder("Rope", 0.3, 0.9, [0.12, 0.12, 0.12, 1], segments=16)])]
 
 
+# At work the view stands this far back and high (m) behind a point on the ground under the
+# truck's middle, which does not turn with the tower: the panels west of the crane and the
+# foundation east of it stay in sight together, above the controls along the screen's foot.
+CRANE_WORK_VIEW = (22, 16)
+
+
 def auto_crane_with_hook():
     """The "AutoCraneWithHook": a three-axle truck with four outriggers, a slewing tower at the
     rear, a boom lifting about its local Z with two telescopic sections sliding along its X,
@@ -146,7 +149,9 @@ def auto_crane_with_hook():
         box("Head", (0.6, 0.6, 0.5), DARK, position=(tip_local, 0, 0), children=[
             lamp("HeadLamp", (0.1, 0.36, 0), rotation=(-60, 0, 0), size=0.18)]),
         obj("RopeAnchor", id="ropeAnchor", position=(tip_local, -0.35, 0),
-            rotation=(0, 0, 90 - ANCHOR_UPRIGHT_AT), components=[
+            # Its X points straight up, as the crane keeps it at any lift: the rope pays out
+            # along it.
+            rotation=(0, 0, 90 - BOOM_REST), components=[
                 comp("Rigidbody", isKinematic=True)])] + sheaves)
     section1 = obj("Section1", id="section1", position=(0, 0, 0), children=[
         box("Box", (7.6, 0.55, 0.55), YELLOW, position=(4.2, 0, 0)),
@@ -193,12 +198,15 @@ def auto_crane_with_hook():
          box("BoomRest", (0.5, 1.1, 0.4), DARK, position=(0, 2.0, 3.4), children=[
              box("Saddle", (0.9, 0.12, 0.5), RED, position=(0, 0.56, 0))]),
          cab, tower] + chassis_details(1.1, 1.05, (3.9,), -5.0) + mounts + crane_rope(tip)
-        + markers(cockpit=(0.5, 2.6, 5.6), wheel_view=(-1.9, 1.1, 5.6), target=(0, 3.0, 0)),
+        + markers(cockpit=(0.5, 2.6, 5.6), wheel_view=(-1.9, 1.1, 5.6), target=(0, 3.0, 0))
+        + [obj("WorkViewPoint", id="workViewPoint", position=(0, -1.0, 0))],
         controllers=[comp("VehicleController", movingParts=sliding,
                           pistons=cylinder_pistons("LuffCylinder", "luffCylBase", "luffCylEnd")),
                      controller,
                      comp("TrosController", hook="hook", tross="ropeAnchor",
-                          trossRenderer="ropeLine")])
+                          trossRenderer="ropeLine"),
+                     comp("WorkView", target="workViewPoint", distance=CRANE_WORK_VIEW[0],
+                          height=CRANE_WORK_VIEW[1])])
 
 
 # The boom's lifting ram: its base on the tower, its end under the boom (the boom's frame).

@@ -5,9 +5,9 @@ from . import hud, ui
 from .lift_machines import OUTRIGGER_AXIS
 
 
-def upright_stick(name, axis, caption, position):
+def upright_stick(name, axis, caption, position, size=(110, 260)):
     """A stick that only moves up and down, for a sliding part that reads an axis."""
-    stick = ui.stick(name, "", axis, "bottom-right", position, size=(110, 260))
+    stick = ui.stick(name, "", axis, "bottom-right", position, size=size)
     stick["children"].append(ui.label(name + "Caption", caption, "bottom", (0, 34), (150, 30),
                                       font=20))
     return stick
@@ -21,11 +21,14 @@ def slew_stick(name, axis, id):
 
 
 def crane_work():
+    # Narrow, low levers packed into the corner: the panels west of the crane and their marks on
+    # the foundation east of it stay in sight over them in the work view.
     return hud.work_screen("AutoCraneWithHook", "CraneWork", [
         slew_stick("CraneWork", "CraneHorizontal", "craneWorkSlewStick"),
-        upright_stick("CraneWorkOutriggers", OUTRIGGER_AXIS, "Outriggers", (-420, -40))] +
+        upright_stick("CraneWorkOutriggers", OUTRIGGER_AXIS, "Outriggers", (-284, -40),
+                      size=(90, 200))] +
         hud.levers("CraneWork", [("Boom", "Lever1", "Boom"), ("Telescope", "Lever2", "Telescope"),
-                                 ("Rope", "Lever3", "Hook")]),
+                                 ("Rope", "Lever3", "Hook")], spacing=76, size=(68, 200)),
         "Y/H outriggers out/in   Q/E slew   I/K boom   O/L telescope   U/J hook   M: drive mode")
 
 

@@ -142,6 +142,13 @@ def pile_driver():
 TRUCK_STEER_LOCK = 40
 
 
+# Drive and engine braking at the wheels per tonne of truck, N·m. Loaded, the trucks pull away
+# a little slower than the lorry and slow off the gas as it does (its 5500 N·m for 10 t), so a
+# burst of gas neither crawls nor carries them tens of metres past their mark.
+TRUCK_TORQUE_PER_TONNE = 900
+TRUCK_ENGINE_BRAKING_PER_TONNE = 550
+
+
 def truck(name, car_type, mass, length, axles, children, controllers):
     """A three-axle truck chassis with its cab at the front; `axles` are the z of each axle."""
     r = 0.55
@@ -157,7 +164,8 @@ def truck(name, car_type, mass, length, axles, children, controllers):
         comp("Vehicle", carType=car_type, currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
         comp("Rigidbody", mass=mass, angularDrag=0.5, centerOfMass=[0, 1.0, 0]),
         comp("BoxCollider", size=[2.5, 2.0, length], center=[0, 1.9, 0]),
-        comp("VehiclePhysics", engineTorque=16000, topSpeed=45, brakeTorque=12000,
+        comp("VehiclePhysics", engineTorque=TRUCK_TORQUE_PER_TONNE * mass // 1000, topSpeed=45,
+             brakeTorque=12000, engineBraking=TRUCK_ENGINE_BRAKING_PER_TONNE * mass // 1000,
              suspensionStiffness=70, suspensionDampingRatio=0.6, suspensionTravel=0.3,
              maxSteerAngle=TRUCK_STEER_LOCK,
              wheels=[wheel_settings("Axles/" + n, r, 0.45, steered=front, driven=not front,

@@ -35,7 +35,7 @@ def pile_driver_work():
         hud.levers(PILE_WORK, PILE_LEVERS) +
         hud.top_bar(PILE_WORK) + [mode, hud.legend(
             PILE_WORK, "Q/E slew   K/I drill down/up   L/O tube down/up   J/U rope out/in   "
-            "M: drive")])
+            "M: drive mode")])
 
 
 def pump_work():

@@ -4,6 +4,7 @@
 
 #include "framework/registry/Registered.h"
 #include "framework/screens/ScreenControl.h"
+#include "platform/core/Math.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicles/MachineInput.h"
 #include "vehicles/Vehicle.h"
@@ -58,7 +59,15 @@ void CraneController::onStart() {
 }
 
 void CraneController::onPhysicsStep() {
+    keepRopeTopUpright();
     holdRopeTogether();
+}
+
+void CraneController::keepRopeTopUpright() {
+    if (!trossAnchor)
+        return;
+    gw::Node& top = trossAnchor->node();
+    top.setRotation(gw::fromToRotation(top.right(), glm::vec3(0.0f, 1.0f, 0.0f)) * top.rotation());
 }
 
 void CraneController::holdRopeTogether() {
@@ -87,6 +96,7 @@ void CraneController::holdRopeTogether() {
 }
 
 void CraneController::onFrame() {
+    keepRopeTopUpright();
     holdRopeTogether();
     restBallWhileDriving();
     if (!workScreenUp(guiControler.get())) {

@@ -58,6 +58,10 @@ protected:
     void onPhysicsStep() override;
 
 private:
+    // The rope pays out along the X of what each joint hangs from: down the bone above, and
+    // at the top along the anchor's, which the boom would tilt as it lifts. Turned back to
+    // point straight up, the top joint pays out plumb under the tip at any lift.
+    void keepRopeTopUpright();
     // A heavy load pulls the bones' joints apart; every bone is put back onto the point it
     // hangs from, top down, and loses the speed that pulled it away.
     void holdRopeTogether();
