@@ -21,35 +21,15 @@ struct StreamFree {
     void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 };
 
-// SDL's stream converts sample format and channel layout exactly, but after a flush its resampler
-// returns fewer frames than a short clip holds, so the rate is changed here instead.
-std::vector<float> resampled(const std::vector<float>& stereo, int fromRate) {
-    if (fromRate == AudioFormat::sampleRate) {
-        return stereo;
-    }
-    const std::size_t inFrames = stereo.size() / 2;
-    const double step = static_cast<double>(fromRate) / AudioFormat::sampleRate;
-    const auto outFrames =
-        static_cast<std::size_t>(std::llround(static_cast<double>(inFrames) / step));
-    std::vector<float> out(outFrames * 2);
-    for (std::size_t frame = 0; frame < outFrames; ++frame) {
-        const double at = static_cast<double>(frame) * step;
-        const auto i = std::min(static_cast<std::size_t>(at), inFrames - 1);
-        const std::size_t j = std::min(i + 1, inFrames - 1);
-        const auto t = static_cast<float>(at - static_cast<double>(i));
-        for (std::size_t channel = 0; channel < 2; ++channel) {
-            const float a = stereo[i * 2 + channel];
-            const float b = stereo[j * 2 + channel];
-            out[frame * 2 + channel] = a + (b - a) * t;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
-AudioClip::AudioClip(std::string name, const std::vector<float>& samples)
-    : name_(std::move(name)), samples_(samples.size() / 2 * 2) {
+AudioClip::AudioClip(std::string name, const std::vector<float>& samples, int channels,
+                     int sampleRate)
+    : name_(std::move(name)),
+      channels_(std::clamp(channels, 1, 2)),
+      sampleRate_(std::max(sampleRate, 1)),
+      samples_(samples.size() / static_cast<std::size_t>(channels_) *
+               static_cast<std::size_t>(channels_)) {
     for (std::size_t i = 0; i < samples_.size(); ++i) {
         // A float WAV may hold NaN: silence, not an undefined conversion.
         const float scaled = std::isnan(samples[i]) ? 0.0f : std::round(samples[i] * kScale);
@@ -58,7 +38,7 @@ AudioClip::AudioClip(std::string name, const std::vector<float>& samples)
 }
 
 double AudioClip::durationSeconds() const {
-    return static_cast<double>(frameCount()) / AudioFormat::sampleRate;
+    return static_cast<double>(frameCount()) / sampleRate_;
 }
 
 AudioClip::LoadResult AudioClip::load(const std::filesystem::path& path) {
@@ -79,26 +59,27 @@ AudioClip::LoadResult AudioClip::load(const std::filesystem::path& path) {
         return {nullptr, "Sound file " + where + " holds no samples"};
     }
 
-    std::unique_ptr<SDL_AudioStream, StreamFree> stream(
-        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS,
-                           AudioFormat::channels, format.freq));
+    // SDL converts the sample format and the channel layout exactly; the rate is kept.
+    const int channels = format.channels >= 2 ? 2 : 1;
+    std::unique_ptr<SDL_AudioStream, StreamFree> stream(SDL_NewAudioStream(
+        format.format, format.channels, format.freq, AUDIO_F32SYS, channels, format.freq));
     if (!stream ||
         SDL_AudioStreamPut(stream.get(), buffer.get(), static_cast<int>(rawLength)) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0) {
         return {nullptr, "Sound file " + where + " cannot be converted: " + SDL_GetError()};
     }
-    std::vector<float> stereo(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) /
-                              sizeof(float));
-    const int got = SDL_AudioStreamGet(stream.get(), stereo.data(),
-                                       static_cast<int>(stereo.size() * sizeof(float)));
+    std::vector<float> samples(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) /
+                               sizeof(float));
+    const int got = SDL_AudioStreamGet(stream.get(), samples.data(),
+                                       static_cast<int>(samples.size() * sizeof(float)));
     if (got < 0) {
         return {nullptr, "Sound file " + where + " cannot be converted: " + SDL_GetError()};
     }
-    stereo.resize(static_cast<std::size_t>(got) / sizeof(float));
-    if (stereo.size() < 2) {
+    samples.resize(static_cast<std::size_t>(got) / sizeof(float));
+    if (samples.size() < static_cast<std::size_t>(channels)) {
         return {nullptr, "Sound file " + where + " holds no samples"};
     }
-    return {std::make_shared<const AudioClip>(where, resampled(stereo, format.freq)), ""};
+    return {std::make_shared<const AudioClip>(where, samples, channels, format.freq), ""};
 }
 
 }  // namespace gw

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioFormat.h"
+
 namespace gw {
 
-// A sound held in memory in the mixer's layout (AudioFormat) as 16-bit samples: half the memory
-// of floats, and no coarser than the game's WAV files. Shared and immutable, so a voice can keep
-// playing a clip whose owner has let go of it.
+// A sound held in memory as its file has it, mono or stereo at the file's rate, in 16-bit
+// samples: the game's files are mono 22 kHz, a quarter of the mixer's stereo 44.1 kHz. The mixer
+// converts as it reads. Shared and immutable, so a voice can keep playing a clip whose owner has
+// let go of it.
 class AudioClip {
 public:
     struct LoadResult {
@@ -21,25 +25,34 @@ public:
         std::string error;                      // names the file and what is wrong
     };
 
-    // Any WAV that SDL reads (8/16/32-bit PCM, float, ADPCM; any rate, mono to 7.1), converted
-    // and resampled on load.
+    // Any WAV that SDL reads (8/16/32-bit PCM, float, ADPCM; any rate, mono to 7.1); more than
+    // two channels are mixed down to stereo on load.
     [[nodiscard]] static LoadResult load(const std::filesystem::path& path);
 
-    // samples: interleaved stereo at AudioFormat::sampleRate, -1..1 (clamped); an odd last
-    // sample is dropped.
-    AudioClip(std::string name, const std::vector<float>& samples);
+    // samples: interleaved, channels (1 or 2) per frame, -1..1 (clamped); a last frame short of
+    // samples is dropped. sampleRate: frames per second, at least 1.
+    AudioClip(std::string name, const std::vector<float>& samples, int channels = 2,
+              int sampleRate = AudioFormat::sampleRate);
 
     const std::string& name() const { return name_; }
-    std::size_t sampleCount() const { return samples_.size(); }
-    // -1..1, within 16-bit precision of what the clip was made from.
-    float sample(std::size_t index) const { return static_cast<float>(samples_[index]) / kScale; }
-    std::size_t frameCount() const { return samples_.size() / 2; }
+    int channels() const { return channels_; }
+    int sampleRate() const { return sampleRate_; }
+    std::size_t frameCount() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    // channel 0 is left, 1 right; a mono clip plays both from its one channel. -1..1, within
+    // 16-bit precision of what the clip was made from.
+    float sample(std::size_t frame, int channel) const {
+        const std::size_t at = frame * static_cast<std::size_t>(channels_) +
+                               static_cast<std::size_t>(std::min(channel, channels_ - 1));
+        return static_cast<float>(samples_[at]) / kScale;
+    }
     double durationSeconds() const;
 
 private:
     static constexpr float kScale = 32768.0f;
 
     std::string name_;
+    int channels_;
+    int sampleRate_;
     std::vector<std::int16_t> samples_;
 };
 

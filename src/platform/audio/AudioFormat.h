@@ -4,8 +4,8 @@
 
 namespace gw {
 
-// The one sample format clips are converted to and the mixer writes: interleaved stereo
-// (left, right) 32-bit float in -1..1, at a fixed rate.
+// The sample format the mixer writes: interleaved stereo (left, right) 32-bit float in -1..1, at a
+// fixed rate. Clips keep their files' rate and channels and are converted as they are mixed.
 struct AudioFormat {
     static constexpr int sampleRate = 44100;  // frames per second
     static constexpr int channels = 2;

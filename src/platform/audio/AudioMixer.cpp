@@ -122,6 +122,9 @@ bool AudioMixer::advance(Voice& voice, double frames) {
 bool AudioMixer::mixVoice(Voice& voice, float targetGain, std::span<float> out) {
     const AudioClip& clip = *voice.clip;
     const std::size_t length = clip.frameCount();
+    // Clip frames per mixed frame: the pitch, and the clip's own rate against the mixer's.
+    const double step =
+        static_cast<double>(voice.pitch) * clip.sampleRate() / AudioFormat::sampleRate;
     const std::size_t frames = out.size() / 2;
     const float startGain = voice.appliedGain;
     voice.appliedGain = targetGain;
@@ -133,12 +136,12 @@ bool AudioMixer::mixVoice(Voice& voice, float targetGain, std::span<float> out) 
         const std::size_t j = i + 1 < length ? i + 1 : (voice.loop ? 0 : i);
         const float gain =
             startGain + (targetGain - startGain) * static_cast<float>(frame + 1) / frames;
-        for (std::size_t channel = 0; channel < 2; ++channel) {
-            const float a = clip.sample(i * 2 + channel);
-            const float b = clip.sample(j * 2 + channel);
-            out[frame * 2 + channel] += (a + (b - a) * t) * gain;
+        for (int channel = 0; channel < 2; ++channel) {
+            const float a = clip.sample(i, channel);
+            const float b = clip.sample(j, channel);
+            out[frame * 2 + static_cast<std::size_t>(channel)] += (a + (b - a) * t) * gain;
         }
-        if (!advance(voice, voice.pitch)) {
+        if (!advance(voice, step)) {
             return false;
         }
     }
@@ -161,10 +164,9 @@ void AudioMixer::update(double seconds) {
         return;
     }
     std::lock_guard lock(mutex_);
-    const double frames = seconds * AudioFormat::sampleRate;
-    std::erase_if(voices_, [this, frames](Voice& voice) {
+    std::erase_if(voices_, [this, seconds](Voice& voice) {
         voice.appliedGain = voice.volume * masterVolume_;
-        return !advance(voice, frames * voice.pitch);
+        return !advance(voice, seconds * voice.clip->sampleRate() * voice.pitch);
     });
 }
 

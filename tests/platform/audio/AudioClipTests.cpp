@@ -42,20 +42,27 @@ protected:
     }
 };
 
-void expectSamples(const AudioClip& clip, const std::vector<float>& expected, float tolerance) {
-    ASSERT_EQ(clip.sampleCount(), expected.size());
+// expected: interleaved, channels per frame.
+void expectSamples(const AudioClip& clip, int channels, const std::vector<float>& expected,
+                   float tolerance) {
+    ASSERT_EQ(clip.channels(), channels);
+    ASSERT_EQ(clip.frameCount() * static_cast<std::size_t>(channels), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(clip.sample(i), expected[i], tolerance) << "sample " << i;
+        const std::size_t frame = i / static_cast<std::size_t>(channels);
+        const int channel = static_cast<int>(i % static_cast<std::size_t>(channels));
+        EXPECT_NEAR(clip.sample(frame, channel), expected[i], tolerance) << "sample " << i;
     }
 }
 
-TEST_F(AudioClipFiles, MonoSixteenBitBecomesStereoFloat) {
+TEST_F(AudioClipFiles, MonoStaysMonoAndPlaysOnBothSides) {
     const auto path = write("mono.wav", wavBytes(WavEncoding::Pcm, 1, AudioFormat::sampleRate, 16,
                                                  test::int16Samples({0, 16384, -16384, -32768})));
     const auto result = AudioClip::load(path);
     ASSERT_TRUE(result.clip) << result.error;
     EXPECT_TRUE(result.error.empty());
-    expectSamples(*result.clip, {0, 0, 0.5f, 0.5f, -0.5f, -0.5f, -1, -1}, 1e-4f);
+    expectSamples(*result.clip, 1, {0, 0.5f, -0.5f, -1}, 1e-4f);
+    EXPECT_EQ(result.clip->sample(1, 1), result.clip->sample(1, 0))
+        << "right reads the one channel";
     EXPECT_EQ(result.clip->name(), path.string());
 }
 
@@ -64,7 +71,7 @@ TEST_F(AudioClipFiles, StereoChannelsStayApart) {
                                                    test::int16Samples({16384, -16384, 0, 8192})));
     const auto result = AudioClip::load(path);
     ASSERT_TRUE(result.clip) << result.error;
-    expectSamples(*result.clip, {0.5f, -0.5f, 0, 0.25f}, 1e-4f);
+    expectSamples(*result.clip, 2, {0.5f, -0.5f, 0, 0.25f}, 1e-4f);
 }
 
 TEST_F(AudioClipFiles, EightBitUnsignedIsCentred) {
@@ -72,7 +79,7 @@ TEST_F(AudioClipFiles, EightBitUnsignedIsCentred) {
                                                std::string{'\x80', '\x00', '\xc0'}));
     const auto result = AudioClip::load(path);
     ASSERT_TRUE(result.clip) << result.error;
-    expectSamples(*result.clip, {0, 0, -1, -1, 0.5f, 0.5f}, 1e-2f);
+    expectSamples(*result.clip, 1, {0, -1, 0.5f}, 1e-2f);
 }
 
 TEST_F(AudioClipFiles, FloatSamplesPassThrough) {
@@ -80,11 +87,10 @@ TEST_F(AudioClipFiles, FloatSamplesPassThrough) {
                                                   32, test::floatSamples({0.1f, -0.75f})));
     const auto result = AudioClip::load(path);
     ASSERT_TRUE(result.clip) << result.error;
-    expectSamples(*result.clip, {0.1f, 0.1f, -0.75f, -0.75f}, kHalfStep);
+    expectSamples(*result.clip, 1, {0.1f, -0.75f}, kHalfStep);
 }
 
-TEST_F(AudioClipFiles, OtherRatesAreResampledKeepingLength) {
-    // A ramp at half the mix rate: twice the frames, the new ones half way between.
+TEST_F(AudioClipFiles, OtherRatesAreKeptWithEveryFrame) {
     std::vector<std::int16_t> ramp;
     for (int i = 0; i < 100; ++i) {
         ramp.push_back(static_cast<std::int16_t>(i * 200));
@@ -94,10 +100,10 @@ TEST_F(AudioClipFiles, OtherRatesAreResampledKeepingLength) {
     const auto result = AudioClip::load(path);
     ASSERT_TRUE(result.clip) << result.error;
     const AudioClip& clip = *result.clip;
-    ASSERT_EQ(clip.frameCount(), 200u) << "no frames lost at the end";
+    EXPECT_EQ(clip.sampleRate(), AudioFormat::sampleRate / 2);
+    ASSERT_EQ(clip.frameCount(), 100u) << "no frames lost at the end";
     EXPECT_NEAR(clip.durationSeconds(), 100.0 / (AudioFormat::sampleRate / 2), 1e-9);
-    EXPECT_NEAR(clip.sample(2 * 10), 5 * 200 / 32768.0f, 1e-3f) << "frame 10 = source 5";
-    EXPECT_NEAR(clip.sample(2 * 11), 5.5f * 200 / 32768.0f, 1e-3f) << "interpolated";
+    EXPECT_NEAR(clip.sample(99, 0), 99 * 200 / 32768.0f, kHalfStep);
 }
 
 struct BadFileCase {
@@ -159,7 +165,7 @@ TEST(AudioClip, ShippedSoundsLoadAtTheirLengths) {
 TEST(AudioClip, OddSampleCountDropsTheHalfFrame) {
     const AudioClip clip("odd", {0.1f, 0.2f, 0.3f});
     EXPECT_EQ(clip.frameCount(), 1u);
-    EXPECT_EQ(clip.sampleCount(), 2u);
+    EXPECT_NEAR(clip.sample(0, 1), 0.2f, kHalfStep);
 }
 
 TEST(AudioClip, SamplesAreHeldToSixteenBits) {
@@ -183,8 +189,8 @@ TEST(AudioClip, SamplesAreHeldToSixteenBits) {
     };
     for (const Case& c : cases) {
         const AudioClip clip("one", {c.in, c.in});
-        EXPECT_EQ(clip.sample(0), c.out) << c.what;
-        EXPECT_EQ(clip.sample(1), c.out) << c.what;
+        EXPECT_EQ(clip.sample(0, 0), c.out) << c.what;
+        EXPECT_EQ(clip.sample(0, 1), c.out) << c.what;
     }
 }
 

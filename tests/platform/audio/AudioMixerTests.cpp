@@ -137,6 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.3f, 0.0f}},
         PitchCase{"pitch is clamped to 8", 100.0f, true, {0.0f, 0.0f}}));
 
+TEST(AudioMixer, AClipAtHalfTheRateIsReadAtHalfSteps) {
+    AudioMixer mixer;
+    mixer.play(std::make_shared<const AudioClip>("mono", std::vector<float>{0.0f, 0.2f, 0.4f}, 1,
+                                                 AudioFormat::sampleRate / 2));
+    std::vector<float> out(2 * 6, 99.0f);
+    mixer.mix(out);
+    const std::vector<float> left = {out[0], out[2], out[4], out[6], out[8], out[10]};
+    const std::vector<float> right = {out[1], out[3], out[5], out[7], out[9], out[11]};
+    expectNear(left, {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.4f}, "interpolated, the last one held");
+    expectNear(right, left, "a mono clip plays on both sides");
+}
+
 TEST(AudioMixer, VolumeChangeGlidesAcrossOneBuffer) {
     AudioMixer mixer;
     const AudioVoiceId voice = mixer.play(monoClip({1.0f}), {.volume = 0.8f, .loop = true});

@@ -57,8 +57,10 @@ TEST_F(AudioSourceWorld, AuthoredFieldsReachTheMixer) {
     std::vector<float> out(2 * 8);
     audio.mixer().mix(out);
     for (std::size_t frame = 0; frame < 8; ++frame) {
-        EXPECT_NEAR(out[frame * 2], clip->sample(frame * 4) * 0.5f, 1e-6f)
-            << "half volume, every second frame at pitch 2; frame " << frame;
+        EXPECT_NEAR(out[frame * 2], clip->sample(frame, 0) * 0.5f, 1e-6f)
+            << "half volume; pitch 2 on a clip at half the mixer's rate reads a clip frame per "
+               "mixed frame; frame "
+            << frame;
     }
 }
 
