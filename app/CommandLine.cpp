@@ -172,7 +172,8 @@ const char* commandLineHelp() {
            "  --replay FILE       play a recorded run back, frame for frame, on the build that\n"
            "                      recorded it; exits non-zero where it leaves the recording\n"
            "  --stats             at the end, print the simulation frame's mean, median, p99\n"
-           "                      and max and the game time simulated per wall second; with a\n"
-           "                      window, also how long the first frame took to show\n"
+           "                      and max, the game time simulated per wall second and the\n"
+           "                      resident memory; with a window, also how long the first\n"
+           "                      frame took to show\n"
            "  --help              this text\n";
 }

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/FrameTimeStats.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/CaptureWriter.h"
 #include "platform/render/Renderer.h"
@@ -45,6 +46,9 @@ public:
             "simulation frame CPU time: mean %.1f us, median %.1f us, p99 %.1f us, max %.1f us\n",
             s.cpu.meanMicroseconds, s.cpu.medianMicroseconds, s.cpu.p99Microseconds,
             s.cpu.maxMicroseconds);
+        if (const std::optional<gw::ResidentMemory> memory = gw::residentMemory())
+            std::printf("resident memory at the end: %.0f MB, peak %.0f MB\n", memory->megabytes,
+                        memory->peakMegabytes);
     }
     TimedWorld(const TimedWorld&) = delete;
     TimedWorld& operator=(const TimedWorld&) = delete;
@@ -194,9 +198,7 @@ int runWindowed(Session& session, GameWindow& game, const CommandLine& cl, const
         window.swapBuffers();
         if (i == 0 && cl.stats) {
             steps.finish("first gameplay frame");
-            const double shown = steps.millisecondsSinceStart();
-            std::printf("first gameplay frame shown %.0f ms after start (%s)\n", shown,
-                        steps.takeSummary().c_str());
+            printStartupFigures("first gameplay frame shown", steps);
         }
         if (i == 0 && audio)
             audio->mixer().openDevice();

@@ -44,10 +44,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Session& session, const CommandLine
     // The loading screen's world made itself current while it lived.
     session.world().makeCurrent();
     steps.finish("loading screen");
-    if (cl.stats) {
-        const double shown = steps.millisecondsSinceStart();
-        std::printf("first frame shown %.0f ms after start (%s)\n", shown,
-                    steps.takeSummary().c_str());
-    }
+    if (cl.stats)
+        printStartupFigures("first frame shown", steps);
     return game;
 }

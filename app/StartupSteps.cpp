@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
+
+#include "platform/core/ProcessMemory.h"
 
 namespace {
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -57,7 +60,9 @@ StartupSteps StartupSteps::sinceProgramStart(Clock::time_point fallback) {
 }
 
 void StartupSteps::finish(std::string_view step, Clock::time_point now) {
-    steps_.push_back({std::string(step), Milliseconds(now - last_).count()});
+    const std::optional<gw::ResidentMemory> memory = gw::residentMemory();
+    steps_.push_back({std::string(step), Milliseconds(now - last_).count(),
+                      memory ? std::optional(memory->megabytes) : std::nullopt});
     last_ = now;
 }
 
@@ -75,4 +80,28 @@ std::string StartupSteps::takeSummary() {
     }
     steps_.clear();
     return out;
+}
+
+std::string StartupSteps::memorySummary() const {
+    std::string out;
+    for (const Step& s : steps_) {
+        if (!s.residentMegabytes)
+            return {};
+        if (!out.empty())
+            out += ", ";
+        out += s.name + " " + std::to_string(std::lround(*s.residentMegabytes)) + " MB";
+    }
+    return out;
+}
+
+void printStartupFigures(std::string_view milestone, StartupSteps& steps) {
+    const double shown = steps.millisecondsSinceStart();
+    const std::string memory = steps.memorySummary();
+    const std::optional<gw::ResidentMemory> resident = gw::residentMemory();
+    const int name = static_cast<int>(milestone.size());
+    std::printf("%.*s %.0f ms after start (%s)\n", name, milestone.data(), shown,
+                steps.takeSummary().c_str());
+    if (resident && !memory.empty())
+        std::printf("resident memory by %.*s: peak %.0f MB (%s)\n", name, milestone.data(),
+                    resident->peakMegabytes, memory.c_str());
 }

@@ -1,5 +1,7 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
+#include <malloc.h>
+
 #include <cstdio>
 #include <iostream>
 
@@ -60,6 +62,10 @@ FrameHook autoplayHook(gw::World& world, Autopilot& pilot, float timeLimit, bool
 
 int main(int argc, char** argv) {
     StartupSteps steps = StartupSteps::sinceProgramStart(StartupSteps::Clock::now());
+    // Every thread allocates from one pool, before any thread starts: a pool per thread (the GL
+    // driver's four drawing threads, the loading threads) kept about 9 MB more resident and
+    // drew no faster.
+    mallopt(M_ARENA_MAX, 1);
     steps.finish("program");
     if (argc > 1 && std::string(argv[1]) == "author")
         return runAuthorCommand(std::vector<std::string>(argv + 2, argv + argc));

@@ -3,10 +3,12 @@
 # the sources by absolute path, so every checkout's batches differ and ccache shares none of them;
 # these batches name them relative to the batch, the same in every checkout.
 option(GW_UNITY_BUILD "Compile each target's sources in batches" ON)
-# A batch of 32 builds in about half the time of four batches of 8, at the price of rebuilding more
-# sources after an edit. One size for every preset: the debug build then compiles every batch
-# any other preset compiles, so a clash shows there first.
-set(GW_UNITY_BATCH_SIZE 32)
+# A batch of 32 builds in about half the time of four batches of 8, and batches of 64 take another
+# quarter off a clean build of the game and engine libraries (the only targets with more than 32
+# sources). The price is the rebuild after an edit: about 25 s for a debug batch of 64, where one
+# of 32 took 15. One size for every preset: the debug build then compiles every batch any other
+# preset compiles, so a clash shows there first.
+set(GW_UNITY_BATCH_SIZE 64)
 
 # For sources whose file-local names clash with a batch neighbour's: they compile on their own.
 function(gw_compile_alone target)

@@ -3,14 +3,16 @@
 // Frames per second of the Game scene (mission 0 played by the autopilot) and of an empty
 // scene (a camera and a sun), both rendered off-screen at 1280 x 720 with the simulation in
 // the frame; printed as Game / empty, with the simulation frame's median inside the run (the
-// world's frame alone, as `--stats` times it), the last frame's draw calls and triangles, and
-// the GPU copies made while timing.
+// world's frame alone, as `--stats` times it), the CPU time of all threads per frame (the
+// software rasteriser's too: less swayed by other programs than the frame rate), the last
+// frame's draw calls and triangles, and the GPU copies made while timing.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -29,6 +31,12 @@ constexpr glm::ivec2 kSize{1280, 720};
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Frames played before timing, so that the mission is under way.
 constexpr int kWarmUpFrames = 120;
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 // Plays and draws frames; `moves` gives the player's input before each frame of the world,
 // which alone is timed as the simulation frame (as `--stats` times it).
@@ -49,6 +57,7 @@ void renderFrames(benchmark::State& state, gw::World& world, Moves moves) {
     c.renderer->prepare(scene.prepare(world), kSize);
     gw::FrameTimeStats simulation;
     int uploads = 0;
+    const double cpuStart = processCpuSeconds();
     for (auto _ : state) {
         moves();
         const double before = world.time().time;
@@ -62,6 +71,8 @@ void renderFrames(benchmark::State& state, gw::World& world, Moves moves) {
         glFinish();
         uploads += c.renderer->stats().meshUploads + c.renderer->stats().textureUploads;
     }
+    state.counters["all_threads_cpu_ms"] =
+        1e3 * (processCpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     const gw::FrameTimeStats::Summary sim = simulation.summary();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Starts the game in a window RUNS times and prints the median of each start-up step that
---stats reports, with the machine's load before and after. Run it on a quiet machine: the
+--stats reports and of the peak resident memory, with the machine's load before and after. Run it on a quiet machine: the
 steps wait for the CPU like everything else.
 
     python3 bench/startup/start_times.py [--runs 9] [--game build/release/app/groundworks]
@@ -17,12 +17,16 @@ import sys
 import tempfile
 
 LINE = re.compile(r"^(first (?:gameplay )?frame shown) (\d+) ms after start \((.*)\)$")
+MEMORY = re.compile(r"^resident memory at the end: \d+ MB, peak (\d+) MB$")
 
 
 def run_once(command, env):
     out = subprocess.run(command, env=env, capture_output=True, text=True, check=True).stdout
     figures = {}
     for line in out.splitlines():
+        peak = MEMORY.match(line)
+        if peak:
+            figures["peak resident memory (MB)"] = int(peak.group(1))
         m = LINE.match(line)
         if not m:
             continue
@@ -54,8 +58,9 @@ def main():
           (args.runs, load_before, load_after, os.cpu_count()))
     for name in names:
         values = [figures[name] for figures in runs if name in figures]
-        print("  %-30s %5.0f ms  (%d to %d)" % (name, statistics.median(values), min(values),
-                                               max(values)))
+        unit = "" if name.endswith(")") else "ms"
+        print("  %-30s %5.0f %-2s (%d to %d)" % (name, statistics.median(values), unit,
+                                               min(values), max(values)))
     return 0
 
 

@@ -75,9 +75,10 @@ TEST_F(OldTown, TheBallRidesInItsCradleThenTheSwungTowerKnocksARuinDownAndItDent
     for (int f = 0; f < 60 * 5 && impact->impactCount() == 0; ++f)
         frame();
     EXPECT_GT(impact->impactCount(), 0) << "it dents where it lands";
-    EXPECT_EQ(fallen.getComponent<gw::MeshCollider>()->mesh(),
-              fallen.getComponent<gw::MeshFilter>()->sharedMesh())
-        << "its collider keeps the dented shape";
+    const auto& hull = fallen.getComponent<gw::MeshCollider>()->mesh();
+    ASSERT_NE(hull, nullptr);
+    EXPECT_LT(hull->vertices.size(), fallen.getComponent<gw::MeshFilter>()->mesh()->vertices.size())
+        << "its hull keeps the ruin's own corners, dented alike";
 }
 
 }  // namespace

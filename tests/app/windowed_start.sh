@@ -21,8 +21,10 @@ gameplay=$(echo "$out" | grep '^first gameplay frame shown')
 echo "$first" | grep -q 'loading screen [0-9]* ms)$' || fail "the first frame is not the loading screen: $first"
 echo "$first" | grep -q 'scene load' && fail "the scene was built before the first frame: $first"
 echo "$gameplay" | grep -q '(scene load [0-9]* ms, ' || fail "no scene load after the first frame: $gameplay"
-[ "$(echo "$out" | grep -n '^first' | cut -d: -f1 | tr '\n' ' ')" = "1 2 " ] \
-    || fail "the figures are out of order: $out"
+[ "$(echo "$out" | grep -o '^first[a-z ]* shown' | tr '\n' ,)" = \
+    "first frame shown,first gameplay frame shown," ] || fail "the figures are out of order: $out"
+echo "$out" | grep -q '^resident memory by first gameplay frame shown: peak [0-9]* MB (scene load [0-9]* MB, ' \
+    || fail "no resident memory by step: $out"
 grep -q 'loading screen cannot be shown' "$work/err.txt" && fail "the shipped loading screen: $(cat "$work/err.txt")"
 
 # A damaged loading screen is logged and the game starts without it.

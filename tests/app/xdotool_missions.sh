@@ -66,10 +66,13 @@ stop() {
 turn_lorry() {
     down "$1"; wait_s 0.8; down w; wait_s "$2"; up "$1"
 }
+# The menu or a level shows within a second of starting or of the key that opens it, even with
+# two compilers busy on the same two cores; the waits leave ten times that.
+load_s=10
 # Level loaded: close the advertisement if one shows, read each slide of the briefing.
 briefing() {
     local slides=$1
-    wait_s 30
+    wait_s "$load_s"
     tap BackSpace
     for _ in $(seq "$slides"); do tap Return; done
     wait_s 1
@@ -82,8 +85,8 @@ next_mission() {
 }
 
 plan() {
-    # The window shows before the menu's first frame: wait for it generously.
-    wait_s 20
+    # The window shows before the menu's first frame.
+    wait_s "$load_s"
     # Menu: Play, the first location, its first mission.
     tap Return; tap 1; tap 1
     briefing 3

@@ -101,6 +101,33 @@ TEST_F(Progress, TypeQueriesReturnTheFirstMatchIncludingDerivedClasses) {
     EXPECT_EQ(registry->GetController<DataController>(), nullptr);
 }
 
+// The answers are kept between questions: every change to the list must still show.
+TEST_F(Progress, TypeQueriesFollowChangesToTheList) {
+    w.load(R"({"objects": [
+        {"name": "Main", "components": [{"type": "MainController", "fields": {"controllers": ["gui", "base"]}}]},
+        {"id": "gui", "name": "Gui", "components": [{"type": "GUIController"}]},
+        {"id": "other", "name": "OtherGui", "components": [{"type": "GUIController"}]},
+        {"id": "base", "name": "Base", "components": [{"type": "Controller"}]}]})");
+    MainController& registry = *MainController::instance();
+    auto controllerOf = [&](const char* name) {
+        return w->findObject(name)->getComponent<Controller>();
+    };
+    auto* gui = static_cast<GUIController*>(controllerOf("Gui"));
+    auto* other = static_cast<GUIController*>(controllerOf("OtherGui"));
+    Controller* base = controllerOf("Base");
+    EXPECT_EQ(registry.GetController<GUIController>(), gui);
+
+    registry.controllers[0] = other;
+    EXPECT_EQ(registry.GetController<GUIController>(), other) << "replaced in its place";
+    registry.controllers.insert(registry.controllers.begin(), gui);
+    EXPECT_EQ(registry.GetController<GUIController>(), gui) << "put in front";
+    w->destroyNow(gui->object());
+    EXPECT_EQ(registry.GetController<GUIController>(), other) << "destroyed";
+    registry.controllers.erase(registry.controllers.begin() + 1);
+    EXPECT_EQ(registry.GetController<GUIController>(), nullptr) << "taken out";
+    EXPECT_EQ(registry.GetController<Controller>(), base);
+}
+
 TEST_F(Progress, RegistryFollowsTheCurrentScene) {
     open("Menu");
     gw::Ref<MainController> menu(MainController::instance());

@@ -190,7 +190,10 @@ TEST(Authoring, PreparedSceneryLoadsOnTheDestroyerLayerAndBreaksAndDentsWhenHit)
     w.frame();
     auto* collider = hut->getComponent<gw::MeshCollider>();
     EXPECT_TRUE(collider->convex());
-    EXPECT_EQ(collider->mesh(), hut->getComponent<gw::MeshFilter>()->sharedMesh());
+    ASSERT_NE(collider->mesh(), nullptr);
+    EXPECT_LT(collider->mesh()->vertices.size(),
+              hut->getComponent<gw::MeshFilter>()->mesh()->vertices.size())
+        << "the hull takes the mesh's own corners, not the split copy";
 
     // Kinematic, it stands until the ball hits it; then it falls and its deformation is on.
     w->findObject("Ball")->getComponent<gw::Rigidbody>()->setVelocity({0, 0, 6});

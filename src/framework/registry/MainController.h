@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/registry/Controller.h"
@@ -28,18 +30,38 @@ public:
     // The first registered controller that is a T (or derives from T); nullptr if none.
     template <typename T>
     T* GetController() const {
-        for (const gw::Ref<Controller>& c : controllers) {
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                return t;
+        // Asked many times a frame: each type's answer is kept until the list changes.
+        if (!listUnchanged())
+            rememberList();
+        auto [found, fresh] = found_.try_emplace(std::type_index(typeid(T)), nullptr);
+        if (fresh) {
+            for (const gw::Ref<Controller>& c : controllers) {
+                if (T* t = dynamic_cast<T*>(c.get())) {
+                    found->second = t;
+                    break;
+                }
+            }
         }
-        return nullptr;
+        return static_cast<T*>(found->second);
     }
 
     // Declared for authored data; evaluates nothing.
     void isHaveDepandancies(const std::vector<std::string>& dependencies);
 
 private:
+    // Whether `controllers` holds what it held when the answers were kept; a controller
+    // destroyed since, or another in its place, reads as a change.
+    bool listUnchanged() const;
+    void rememberList() const;
+
+    struct Remembered {
+        const Controller* held;     // what the entry pointed at
+        gw::Ref<Controller> still;  // empty once that is gone
+    };
+
     static gw::WorldInstance<MainController> _instance;
+    mutable std::vector<Remembered> rememberedList_;
+    mutable std::unordered_map<std::type_index, void*> found_;  // a T* per type T
 };
 
 }  // namespace Construction

@@ -8,6 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 
 namespace gw {
 
@@ -232,10 +233,12 @@ void Node::setParent(Node* parent, bool keepWorldPose) {
     const glm::vec3 worldScale = lossyScale();
 
     owner_.beforeReparent();
+    addWatchersAbove(-poseWatchers_);
     detachFromParent();
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
+    addWatchersAbove(poseWatchers_);
     owner_.afterReparent();
     // Under another parent the same local pose is another world pose.
     localChanged();
@@ -251,6 +254,22 @@ void Node::setParent(Node* parent, bool keepWorldPose) {
 void Node::localChanged() {
     ++localVersion_;
     markDirty();
+    if (poseWatchers_ > 0 && !moveQueued_) {
+        moveQueued_ = true;
+        owner_.world().queueWatchedMove(owner_);
+    }
+}
+
+void Node::addPoseWatchers(int delta) {
+    poseWatchers_ += delta;
+    addWatchersAbove(delta);
+}
+
+void Node::addWatchersAbove(int delta) {
+    if (delta == 0)
+        return;
+    for (Node* n = parent_; n; n = n->parent_)
+        n->poseWatchers_ += delta;
 }
 
 void Node::markDirty() {

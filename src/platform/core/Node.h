@@ -85,6 +85,12 @@ public:
     // knows when to compose again (moves to another parent aside: the world counts those).
     std::uint64_t chainVersion(const Node* stop = nullptr) const;
 
+    // Counts something at or below this node that follows its world pose (a static collider):
+    // while any does, a change of a local pose on the way up to the root is queued with the
+    // world (`World::takeWatchedMoves`), so that the follower need not look every step.
+    void addPoseWatchers(int delta);
+    int poseWatchers() const { return poseWatchers_; }
+
 private:
     friend class SceneObject;
     friend class World;
@@ -92,6 +98,8 @@ private:
     void localChanged();
     void markDirty();
     void detachFromParent();
+    // Adds to the watcher counts of every node above this one.
+    void addWatchersAbove(int delta);
 
     SceneObject& owner_;
     Node* parent_ = nullptr;
@@ -102,7 +110,9 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     std::uint64_t localVersion_ = 0;
+    int poseWatchers_ = 0;  // at or below this node
     mutable bool dirty_ = true;
+    bool moveQueued_ = false;  // with the world, since its last takeWatchedMoves
 };
 
 }  // namespace gw

@@ -17,8 +17,10 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::setLayer(int layer) {
-    if (layer >= 0 && layer < 32)
-        layer_ = layer;
+    if (layer < 0 || layer >= 32 || layer == layer_)
+        return;
+    layer_ = layer;
+    ++world_.layerVersion_;
 }
 
 void SceneObject::setActive(bool active) {

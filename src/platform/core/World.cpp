@@ -252,6 +252,17 @@ void World::eraseObject(SceneObject& object) {
     objects_.pop_back();
 }
 
+void World::takeWatchedMoves(std::vector<Node*>& moved) {
+    moved.clear();
+    for (const Ref<SceneObject>& object : watchedMoves_) {
+        if (!object)
+            continue;
+        object->node().moveQueued_ = false;
+        moved.push_back(&object->node());
+    }
+    watchedMoves_.clear();
+}
+
 void World::dontDestroyOnLoad(SceneObject& object) {
     SceneObject* root = &object.node().root().object();
     if (root != &object)

@@ -146,11 +146,17 @@ public:
     // Grows whenever an object is moved to another parent, so that caches of what lies above
     // a node know when to look again.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // Grows whenever an object changes layer.
+    std::uint64_t layerVersion() const { return layerVersion_; }
+    // The watched nodes (see Node::addPoseWatchers) whose local pose changed since the last
+    // call, each once, in the order they first changed; gone objects are left out.
+    void takeWatchedMoves(std::vector<Node*>& moved);
 
 private:
     friend class SceneObject;
     friend class Component;
     friend class SceneLoader;
+    friend class Node;
 
     struct DelayedCall {
         Ref<Component> target;
@@ -167,6 +173,7 @@ private:
     void discardStaged(Scene& staging);
 
     void registerComponent(Component& component);
+    void queueWatchedMove(SceneObject& object) { watchedMoves_.emplace_back(&object); }
     void activate(const std::vector<SceneObject*>& changed);
     void queueStart(Component& component);
     void runPendingStarts();
@@ -206,6 +213,8 @@ private:
     std::vector<DelayedCall> delayedCalls_;
     std::uint64_t callOrder_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t layerVersion_ = 0;
+    std::vector<Ref<SceneObject>> watchedMoves_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::string pendingScene_;

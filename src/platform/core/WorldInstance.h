@@ -25,7 +25,15 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 
     // `world`'s instance while it exists.
-    T* in(World& world) const { return dynamic_cast<T*>(world.instanceSlot(key()).get()); }
+    T* in(World& world) const {
+        Component* held = world.instanceSlot(key()).get();
+        // Only set() fills the slot, with a T; asked many times a frame, a component class
+        // spares itself the cast's look through the class tree.
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(held);
+        else
+            return dynamic_cast<T*>(held);
+    }
     void set(World& world, T* instance) const { world.instanceSlot(key()) = asComponent(instance); }
 
     // `world`'s instance; without one, the first active T in its loaded scenes becomes it

@@ -45,21 +45,44 @@ bool ImpactDeformation::prepare() {
     if (!filter)
         return false;
     const std::shared_ptr<Mesh> shown = filter->sharedMesh();
-    if (working_ && shown == working_)
-        return true;
-    // A filter not built yet has nothing to copy; one that rebuilt its mesh is taken afresh.
-    if (shown->vertices.empty())
-        return false;
-    const glm::vec3 scale = node().lossyScale();
-    working_ = std::make_shared<Mesh>(
-        subdivideMesh(*shown, scale, cellSize, static_cast<std::size_t>(std::max(maxVertices, 3))));
-    rest_ = working_->vertices;
-    filter->setSharedMesh(working_);
-    for (MeshCollider* collider : object().getComponents<MeshCollider>()) {
-        if (collider->mesh() == shown)
-            collider->setMesh(working_);
+    if (!working_ || shown != working_) {
+        // A filter not built yet has nothing to copy; one that rebuilt its mesh is taken afresh.
+        if (shown->vertices.empty())
+            return false;
+        const glm::vec3 scale = node().lossyScale();
+        original_ = shown;
+        working_ = std::make_shared<Mesh>(subdivideMesh(
+            *shown, scale, cellSize, static_cast<std::size_t>(std::max(maxVertices, 3))));
+        rest_ = working_->vertices;
+        hull_.reset();
+        filter->setSharedMesh(working_);
     }
+    handToColliders();
     return true;
+}
+
+void ImpactDeformation::onStart() {
+    // Colliders that took the filter's mesh after the copy was made.
+    if (working_)
+        handToColliders();
+}
+
+void ImpactDeformation::handToColliders() {
+    for (MeshCollider* collider : object().getComponents<MeshCollider>()) {
+        const std::shared_ptr<const Mesh>& held = collider->mesh();
+        if (held != original_ && held != working_)
+            continue;
+        if (!collider->convex()) {
+            if (held != working_)
+                collider->setMesh(working_);
+            continue;
+        }
+        if (!hull_) {
+            hull_ = std::make_shared<Mesh>(*original_);
+            hullRest_ = hull_->vertices;
+        }
+        collider->setMesh(hull_);
+    }
 }
 
 float ImpactDeformation::depthFor(float speed) const {
@@ -82,9 +105,13 @@ bool ImpactDeformation::impact(std::span<const glm::vec3> points, const glm::vec
     const glm::vec3 localPush = (glm::inverse(n.rotation()) * push) / scale;
     const DentShape shape{impactShape, impactType, dentRadius, maxDent};
     bool moved = false;
+    bool hullMoved = false;
     for (const glm::vec3& point : points) {
-        moved |= pressDent(working_->vertices, rest_, scale, n.inverseTransformPoint(point),
-                           localPush, depth, shape);
+        const glm::vec3 localPoint = n.inverseTransformPoint(point);
+        moved |= pressDent(working_->vertices, rest_, scale, localPoint, localPush, depth, shape);
+        if (hull_)
+            hullMoved |=
+                pressDent(hull_->vertices, hullRest_, scale, localPoint, localPush, depth, shape);
     }
     if (!moved)
         return false;
@@ -92,8 +119,10 @@ bool ImpactDeformation::impact(std::span<const glm::vec3> points, const glm::vec
     if (!working_->normals.empty())
         working_->recalculateNormals();
     working_->markChanged();
+    if (hullMoved)
+        hull_->markChanged();
     for (MeshCollider* collider : object().getComponents<MeshCollider>()) {
-        if (collider->mesh() == working_)
+        if (collider->mesh() == working_ || (hullMoved && collider->mesh() == hull_))
             collider->meshChanged();
     }
     return true;

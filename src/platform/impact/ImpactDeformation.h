@@ -18,6 +18,9 @@ namespace gw {
 // the mesh colliders that share its mesh take the new shape in the same step. It works on a
 // copy of the mesh with cells small enough to dent (made when the object loads with
 // `cacheOnLoad`, else at the first hit), so meshes shared with other objects stay whole.
+// Convex colliders get a copy of the mesh as it was, dented alike: a hull shows no hollow, so
+// the fine cells would only make each hit rebuild a hull of thousands of points, and most
+// hits, which move none of the mesh's own corners, rebuild nothing.
 class ImpactDeformation : public Component {
 public:
     using Base = Component;
@@ -47,14 +50,20 @@ public:
 
 protected:
     void onCreate() override;
+    void onStart() override;
 
 private:
     // The dentable copy in the filter, the colliders that drew the old mesh given it; false
     // without a mesh filter or while its mesh is not built.
     bool prepare();
+    // The colliders that hold the mesh as it was, or the copy, take their shape of it.
+    void handToColliders();
 
+    std::shared_ptr<const Mesh> original_;
     std::shared_ptr<Mesh> working_;
     std::vector<glm::vec3> rest_;
+    std::shared_ptr<Mesh> hull_;  // for the convex colliders; none without one
+    std::vector<glm::vec3> hullRest_;
     int impacts_ = 0;
 };
 

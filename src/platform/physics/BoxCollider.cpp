@@ -18,6 +18,7 @@ void BoxCollider::setSize(const glm::vec3& size) {
 
 void BoxCollider::setCenter(const glm::vec3& center) {
     center_ = center;
+    centerChanged();
 }
 
 ColliderShape BoxCollider::shape(const glm::vec3& scale) const {

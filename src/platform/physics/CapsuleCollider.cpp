@@ -37,6 +37,7 @@ void CapsuleCollider::setDirection(CapsuleAxis direction) {
 
 void CapsuleCollider::setCenter(const glm::vec3& center) {
     center_ = center;
+    centerChanged();
 }
 
 ColliderShape CapsuleCollider::shape(const glm::vec3& scale) const {

@@ -46,6 +46,8 @@ void Collider::onEnable() {
     if (!system_)
         return;
     if (collider_) {
+        // Layers are followed only while switched on.
+        collider_->setLayer(object().layer());
         collider_->setEnabled(true);
     } else {
         scale_ = glm::abs(node().lossyScale());
@@ -72,6 +74,7 @@ void Collider::onDisable() {
     if (!collider_)
         return;
     collider_->setEnabled(false);
+    watchNodes(false);
     system_->remove(*this);
 }
 
@@ -105,6 +108,18 @@ Rigidbody* Collider::attachedRigidbody() const {
 void Collider::shapeChanged() {
     if (collider_)
         applyShape();
+}
+
+void Collider::centerChanged() {
+    if (collider_ && system_ && isActiveAndEnabled())
+        system_->followAtNextStep(*this);
+}
+
+void Collider::watchNodes(bool watch) {
+    if (watch == watchingNodes_)
+        return;
+    watchingNodes_ = watch;
+    node().addPoseWatchers(watch ? 1 : -1);
 }
 
 void Collider::applyShape() {
@@ -146,6 +161,10 @@ void Collider::rebind() {
         return;
     Rigidbody* body = findRigidbody();
     body_ = body;
+    if (isActiveAndEnabled()) {
+        watchNodes(!body);
+        system_->followEveryStep(*this, body != nullptr);
+    }
     hierarchyVersion_ = world().hierarchyVersion();
     noteInputs(body);
     pose_ = poseIn(body);
@@ -166,7 +185,6 @@ bool Collider::noteInputs(const Rigidbody* body) {
 }
 
 void Collider::followNode() {
-    collider_->setLayer(object().layer());
     // Bodies that come and go rebind their colliders themselves; only a move to another
     // parent can put a different body above this one.
     Rigidbody* body = body_.get();

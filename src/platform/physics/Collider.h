@@ -47,6 +47,8 @@ protected:
     virtual glm::vec3 center() const { return glm::vec3(0.0f); }
     // Subclasses call this after changing what shape() gives.
     void shapeChanged();
+    // Subclasses call this after changing what center() gives.
+    void centerChanged();
 
     void onEnable() override;
     void onDisable() override;
@@ -67,9 +69,11 @@ private:
     void rebind();
     // Notes what the pose is composed from now; false if that is what it was last time.
     bool noteInputs(const Rigidbody* body);
-    // Before a step: the node's pose, scale and layer, and the body it belongs to.
+    // Before a step: the node's pose and scale, and the body it belongs to.
     void followNode();
     void applyShape();
+    // A static collider watches the nodes up to the root instead of looking every step.
+    void watchNodes(bool watch);
 
     bool isTrigger_ = false;
     float friction_ = 0.6f;
@@ -77,7 +81,10 @@ private:
 
     PhysicsSystem* system_ = nullptr;
     std::unique_ptr<PhysicsCollider> collider_;
-    Ref<Rigidbody> body_;                 // the body it was last attached to
+    Ref<Rigidbody> body_;  // the body it was last attached to
+    bool watchingNodes_ = false;
+    bool inStep_ = false;                 // already among the colliders a step follows
+    std::uint64_t followOrder_ = 0;       // when it came alive, among the system's colliders
     std::uint64_t hierarchyVersion_ = 0;  // the world's, when body_ was looked for
     Pose pose_;
     glm::vec3 scale_{1.0f};

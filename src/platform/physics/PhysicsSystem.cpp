@@ -48,13 +48,13 @@ void tell(const std::vector<SceneObject*>& objects, const Ref<Collider>& about, 
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() = default;
+PhysicsSystem::PhysicsSystem(World& world) : world_(world), layerVersion_(world.layerVersion()) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
 
 PhysicsSystem* PhysicsSystem::of(World& world) {
     if (!world.physics())
-        world.setPhysics(std::make_unique<PhysicsSystem>());
+        world.setPhysics(std::make_unique<PhysicsSystem>(world));
     return dynamic_cast<PhysicsSystem*>(world.physics());
 }
 
@@ -84,7 +84,8 @@ void PhysicsSystem::simulate(float stepSeconds) {
     bodiesInStep_.assign(bodies_.begin(), bodies_.end());
     for (Rigidbody* body : bodiesInStep_)
         body->followNode();
-    collidersInStep_.assign(colliders_.begin(), colliders_.end());
+    syncLayers();
+    collectCollidersToFollow();
     for (Collider* collider : collidersInStep_)
         collider->followNode();
     jointsInStep_.assign(joints_.begin(), joints_.end());
@@ -101,8 +102,49 @@ void PhysicsSystem::dispatchEvents() {
 }
 
 void PhysicsSystem::syncLayers() {
+    if (layerVersion_ == world_.layerVersion())
+        return;
+    layerVersion_ = world_.layerVersion();
     for (Collider* collider : colliders_)
         collider->physicsCollider()->setLayer(collider->object().layer());
+}
+
+void PhysicsSystem::collectCollidersToFollow() {
+    collidersInStep_.clear();
+    const auto take = [this](Collider* collider) {
+        if (collider->inStep_)
+            return;
+        collider->inStep_ = true;
+        collidersInStep_.push_back(collider);
+    };
+    for (Collider* collider : onBodies_)
+        take(collider);
+    for (Collider* collider : askedToFollow_)
+        take(collider);
+    askedToFollow_.clear();
+    world_.takeWatchedMoves(movedNodes_);
+    for (const Node* node : movedNodes_)
+        collectWatchersBelow(*node);
+    for (Collider* collider : askedToFollow_)
+        take(collider);
+    askedToFollow_.clear();
+    // The order they came alive keeps the step the same from run to run.
+    std::sort(
+        collidersInStep_.begin(), collidersInStep_.end(),
+        [](const Collider* a, const Collider* b) { return a->followOrder_ < b->followOrder_; });
+    for (Collider* collider : collidersInStep_)
+        collider->inStep_ = false;
+}
+
+void PhysicsSystem::collectWatchersBelow(const Node& node) {
+    if (node.poseWatchers() == 0)
+        return;
+    for (Collider* collider : node.object().getComponents<Collider>()) {
+        if (collider->watchingNodes_)
+            askedToFollow_.push_back(collider);
+    }
+    for (const Node* child : node.children())
+        collectWatchersBelow(*child);
 }
 
 void PhysicsSystem::add(Rigidbody& body) {
@@ -112,10 +154,23 @@ void PhysicsSystem::remove(Rigidbody& body) {
     std::erase(bodies_, &body);
 }
 void PhysicsSystem::add(Collider& collider) {
+    collider.followOrder_ = ++colliderCount_;
     colliders_.push_back(&collider);
 }
 void PhysicsSystem::remove(Collider& collider) {
     std::erase(colliders_, &collider);
+    std::erase(onBodies_, &collider);
+    std::erase(askedToFollow_, &collider);
+}
+
+void PhysicsSystem::followEveryStep(Collider& collider, bool every) {
+    std::erase(onBodies_, &collider);
+    if (every)
+        onBodies_.push_back(&collider);
+}
+
+void PhysicsSystem::followAtNextStep(Collider& collider) {
+    askedToFollow_.push_back(&collider);
 }
 void PhysicsSystem::add(Joint& joint) {
     joints_.push_back(&joint);

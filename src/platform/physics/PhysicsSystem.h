@@ -26,7 +26,7 @@ class Rigidbody;
 // the components on both objects of every trigger and collision event.
 class PhysicsSystem : public PhysicsSimulation, private PhysicsEventListener {
 public:
-    PhysicsSystem();
+    explicit PhysicsSystem(World& world);
     ~PhysicsSystem() override;
 
     // The world's physics system, installed on first use. Null only when the world runs
@@ -56,6 +56,10 @@ public:
     void remove(Joint& joint);
     // Colliders at and below `root` look again for the body they belong to.
     void rebindColliders(SceneObject& root);
+    // A collider on a body follows its node before every step; a static one only after a
+    // node up to the root changed, or when asked.
+    void followEveryStep(Collider& collider, bool every);
+    void followAtNextStep(Collider& collider);
 
 private:
     using TriggerCall = void (Component::*)(Collider&);
@@ -70,16 +74,26 @@ private:
     void deliverTrigger(PhysicsCollider& trigger, PhysicsCollider& other, TriggerCall call);
     void deliverCollision(const PhysicsCollision& collision, CollisionCall call);
     void syncLayers();
+    // Into collidersInStep_, in the order they came alive: those on bodies and the static
+    // ones whose nodes moved.
+    void collectCollidersToFollow();
+    void collectWatchersBelow(const Node& node);
 
+    World& world_;
     PhysicsWorld physics_;
     std::vector<Rigidbody*> bodies_;  // in the order they came alive
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> onBodies_;
+    std::vector<Collider*> askedToFollow_;
     std::vector<Joint*> joints_;
+    std::uint64_t colliderCount_ = 0;  // colliders ever added: each one's place in the order
+    std::uint64_t layerVersion_ = 0;   // the world's, when the layers were last followed
     // Copies walked by a step, as the calls may add or remove members; kept to spare the step
     // an allocation.
     std::vector<Rigidbody*> bodiesInStep_;
     std::vector<Collider*> collidersInStep_;
     std::vector<Joint*> jointsInStep_;
+    std::vector<Node*> movedNodes_;
 };
 
 }  // namespace gw

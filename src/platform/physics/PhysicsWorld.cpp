@@ -54,11 +54,20 @@ struct BoxCandidates : btBroadphaseAabbCallback {
     std::vector<btCollisionObject*> objects;
 };
 
+// At most 16 pairs of bodies touch at once in the busiest mission. Bullet's pools of 4096 held
+// 4 MB, and past its pools Bullet allocates as it goes, so they need only the usual count.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(const glm::vec3& gravity)
     : gravity_(gravity),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       pairFilter_(std::make_unique<BroadphasePairFilter>()),
       broadphase_(std::make_unique<btDbvtBroadphase>()),

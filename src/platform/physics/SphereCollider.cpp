@@ -20,6 +20,7 @@ void SphereCollider::setRadius(float radius) {
 
 void SphereCollider::setCenter(const glm::vec3& center) {
     center_ = center;
+    centerChanged();
 }
 
 ColliderShape SphereCollider::shape(const glm::vec3& scale) const {

@@ -45,6 +45,12 @@ FrameUniforms FrameUniforms::from(const RenderFrame& frame, const glm::ivec2& si
         SunLight clampedSun = sun;
         clampedSun.shadowDistance = u.shadowDistance;
         u.shadowFrustum = ShadowFrustum::fit(camera, aspect, clampedSun, shadowMapResolution);
+        const float nearPlane = std::max(camera.nearPlane, 0.001f);
+        u.shadowedViewProjection =
+            CameraMath::projection(camera.verticalFov, aspect, nearPlane,
+                                   std::clamp(u.shadowDistance, nearPlane + 0.1f,
+                                              std::max(camera.farPlane, nearPlane + 0.1f))) *
+            u.view;
     }
     return u;
 }

@@ -28,6 +28,8 @@ struct FrameUniforms {
     bool shadows = false;
     ShadowFrustum shadowFrustum;
     float shadowDistance = 0.0f;
+    // The camera's view cut off at the shadow distance: where shadows show.
+    glm::mat4 shadowedViewProjection{1.0f};
 
     static FrameUniforms from(const RenderFrame& frame, const glm::ivec2& size,
                               int shadowMapResolution);

@@ -3,15 +3,19 @@
 #include "platform/render/GpuMesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 namespace gw {
 namespace {
 
+// Packed, since software GL keeps every mesh of the scene in main memory: the normal in ten
+// bits a component is finer than the lighting shows; the uvs stay full floats, as the ground's
+// span a whole terrain.
 struct Vertex {
     glm::vec3 position;
-    glm::vec3 normal;
+    std::uint32_t normal;  // signed 10:10:10 (x in the low bits), 2 bits unused
     glm::vec2 uv;
     std::uint8_t color[4];
 };
@@ -27,6 +31,17 @@ constexpr GLuint kUvTransform = 9;
 
 std::uint8_t toByte(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+std::uint32_t packNormal(const glm::vec3& normal) {
+    const float length = glm::length(normal);
+    const glm::vec3 unit = length > 1e-12f ? normal / length : glm::vec3(0.0f);
+    std::uint32_t packed = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto value = static_cast<std::int32_t>(std::lround(unit[axis] * 511.0f));
+        packed |= (static_cast<std::uint32_t>(value) & 0x3FFu) << (10 * axis);
+    }
+    return packed;
 }
 
 const void* byteOffset(std::size_t offset) {
@@ -46,7 +61,7 @@ GpuMesh::GpuMesh() {
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           byteOffset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+    glVertexAttribPointer(kNormal, 4, GL_INT_2_10_10_10_REV, GL_TRUE, sizeof(Vertex),
                           byteOffset(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(kUv);
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -95,7 +110,7 @@ void GpuMesh::upload(const Mesh& mesh) {
     for (std::size_t i = 0; i < count; ++i) {
         Vertex& v = vertices[i];
         v.position = mesh.vertices[i];
-        v.normal = (*normals)[i];
+        v.normal = packNormal((*normals)[i]);
         v.uv = hasUvs ? mesh.uvs[i] : glm::vec2(0.0f);
         const glm::vec4 color = hasColors ? mesh.colors[i] : glm::vec4(1.0f);
         for (int k = 0; k < 4; ++k)
@@ -105,12 +120,23 @@ void GpuMesh::upload(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                  vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    // Two bytes an index where they suffice.
+    indexType_ = count <= 0xFFFF ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    if (indexType_ == GL_UNSIGNED_SHORT) {
+        const std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(shortIndices.size() * sizeof(std::uint16_t)),
+                     shortIndices.data(), GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
     glBindVertexArray(0);
     indexCount_ = static_cast<GLsizei>(indices.size());
-    boundsCentre_ = 0.5f * (mesh.boundsMin() + mesh.boundsMax());
+    boundsMin_ = mesh.boundsMin();
+    boundsMax_ = mesh.boundsMax();
+    boundsCentre_ = 0.5f * (boundsMin_ + boundsMax_);
     boundsRadius_ = 0.0f;
     for (const glm::vec3& v : mesh.vertices) {
         boundsRadius_ = std::max(boundsRadius_, glm::distance(v, boundsCentre_));
@@ -129,7 +155,7 @@ void GpuMesh::drawInstanced(GLuint instanceBuffer, std::size_t offset, GLsizei c
                           byteOffset(offset + offsetof(InstanceData, color)));
     glVertexAttribPointer(kUvTransform, 4, GL_FLOAT, GL_FALSE, stride,
                           byteOffset(offset + offsetof(InstanceData, uvTransform)));
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, indexType_, nullptr, count);
 }
 
 }  // namespace gw

@@ -34,9 +34,11 @@ public:
     // instances. Leaves the mesh's vertex array bound.
     void drawInstanced(GLuint instanceBuffer, std::size_t offset, GLsizei count) const;
 
-    // A sphere around the vertices, in mesh space (m).
+    // A sphere and a box around the vertices, in mesh space (m).
     const glm::vec3& boundsCentre() const { return boundsCentre_; }
     float boundsRadius() const { return boundsRadius_; }
+    const glm::vec3& boundsMin() const { return boundsMin_; }
+    const glm::vec3& boundsMax() const { return boundsMax_; }
     std::size_t triangleCount() const { return static_cast<std::size_t>(indexCount_) / 3; }
 
 private:
@@ -44,8 +46,11 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     GLsizei indexCount_ = 0;
+    GLenum indexType_ = GL_UNSIGNED_INT;
     glm::vec3 boundsCentre_{0.0f};
     float boundsRadius_ = 0.0f;
+    glm::vec3 boundsMin_{0.0f};
+    glm::vec3 boundsMax_{0.0f};
 };
 
 }  // namespace gw

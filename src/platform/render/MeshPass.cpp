@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <tuple>
@@ -18,7 +19,8 @@
 namespace gw {
 namespace {
 
-constexpr const char* kLitVertex = R"(#version 330 core
+// Built with the same defines as its fragment shader.
+constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -31,25 +33,42 @@ uniform mat4 uLightViewProjection;
 uniform vec3 uSunDirection;
 uniform float uShadowTexel;
 uniform int uUseVertexColors;
-out vec3 vWorldPosition;
-out vec3 vNormal;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform float uFogDensity;
+uniform float uShadowDistance;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vShadowCoord;
+out vec4 vLight;
+out vec2 vFade;
+#ifdef PAINTED_GROUND
+uniform float uGroundTile;
+out vec2 vDetailUv;
+#endif
 void main() {
     vec4 world = aWorld * vec4(aPosition, 1.0);
     // The cofactor matrix turns normals correctly under non-uniform scale.
     mat3 m = mat3(aWorld);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vNormal = cofactor * aNormal * sign(dot(m[0], cross(m[1], m[2])));
-    vWorldPosition = world.xyz;
+    vec3 normal = normalize(cofactor * aNormal * sign(dot(m[0], cross(m[1], m[2]))));
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
+#ifdef PAINTED_GROUND
+    vDetailUv = world.xz / uGroundTile;
+#endif
     vColor = uUseVertexColors != 0 ? aTint * aColor : aTint;
+    // The light changes slowly across a surface, so it is worked out per corner: the sky's by
+    // the way the surface faces, and the sun's share.
+    float facing = max(dot(normal, -uSunDirection), 0.0);
+    vLight = vec4(mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5), facing);
+    // x: how much fog hides; y: how far shadows have faded out towards the shadow distance.
+    float viewDistance = distance(uCameraPosition, world.xyz);
+    vFade = vec2(1.0 - exp(-uFogDensity * viewDistance),
+                 smoothstep(0.85 * uShadowDistance, uShadowDistance, viewDistance));
     // The sun's projection is orthographic, so its coordinates interpolate exactly across a
     // triangle. Pushing the lookup out along the normal keeps surfaces from shadowing
     // themselves; those the sun only grazes need a longer push, up to three texels.
-    vec3 normal = normalize(vNormal);
-    float facing = max(dot(normal, -uSunDirection), 0.0);
     float grazing = sqrt(1.0 - facing * facing);
     vec3 pushed = world.xyz + normal * (uShadowTexel * (1.0 + 2.0 * grazing));
     vShadowCoord = (uLightViewProjection * vec4(pushed, 1.0)).xyz * 0.5 + 0.5;
@@ -61,32 +80,26 @@ void main() {
 // Built twice: with PAINTED_GROUND for painted ground, without for everything else. Software
 // rasterisers run both sides of every branch, so each variant holds only its own colour.
 constexpr const char* kLitFragment = R"(
-in vec3 vWorldPosition;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vShadowCoord;
+in vec4 vLight;
+in vec2 vFade;
 #ifdef PAINTED_GROUND
+in vec2 vDetailUv;
 uniform sampler2D uGroundControl;
 uniform sampler2D uGroundDetail;
 uniform vec3 uGroundTints[4];
-uniform float uGroundTile;
 #else
 uniform sampler2D uTexture;
 #endif
 uniform sampler2DShadow uShadowMap;
 uniform int uShadowsEnabled;
-uniform float uShadowDistance;
-uniform vec3 uCameraPosition;
-uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
 out vec4 fragColor;
 
-float sunVisibility(float viewDistance) {
+float sunVisibility() {
     if (uShadowsEnabled == 0) return 1.0;
     vec3 c = vShadowCoord;
     if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
@@ -99,7 +112,7 @@ float sunVisibility(float viewDistance) {
                         texture(uShadowMap, vec3(c.xy + vec2(apart.x, -apart.y), c.z)) +
                         texture(uShadowMap, vec3(c.xy + vec2(-apart.x, apart.y), c.z)) +
                         texture(uShadowMap, vec3(c.xy + vec2(apart.x, apart.y), c.z)));
-    return mix(lit, 1.0, smoothstep(0.85 * uShadowDistance, uShadowDistance, viewDistance));
+    return mix(lit, 1.0, vFade.y);
 }
 
 #ifdef PAINTED_GROUND
@@ -111,7 +124,7 @@ vec3 surfaceColor() {
     w.b = smoothstep(0.4, 0.6, w.b);
     w.rg *= 1.0 - w.b;
     vec4 weights = vec4(max(1.0 - w.r - w.g - w.b, 0.0), w);
-    vec4 shares = texture(uGroundDetail, vWorldPosition.xz / uGroundTile) * weights;
+    vec4 shares = texture(uGroundDetail, vDetailUv) * weights;
     vec3 c = uGroundTints[0] * shares.x + uGroundTints[1] * shares.y +
              uGroundTints[2] * shares.z + uGroundTints[3] * shares.w;
     return c / max(dot(weights, vec4(1.0)), 0.001);
@@ -124,13 +137,8 @@ void main() {
 #else
     vec4 albedo = vColor * texture(uTexture, vUv);
 #endif
-    vec3 normal = normalize(vNormal);
-    float viewDistance = distance(uCameraPosition, vWorldPosition);
-    float facing = max(dot(normal, -uSunDirection), 0.0);
-    float sun = facing > 0.0 ? facing * sunVisibility(viewDistance) : 0.0;
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
-    vec3 color = albedo.rgb * (ambient + uSunColor * sun);
-    color = mix(color, uFogColor, 1.0 - exp(-uFogDensity * viewDistance));
+    vec3 color = albedo.rgb * (vLight.rgb + uSunColor * (vLight.a * sunVisibility()));
+    color = mix(color, uFogColor, vFade.x);
     fragColor = vec4(toSrgb(color), albedo.a);
 }
 )";
@@ -149,6 +157,11 @@ void main() {}
 )";
 
 constexpr float kOpaqueAlpha = 0.999f;
+// Bounding radius to distance above which an opaque mesh is drawn before the painted ground:
+// it hides enough of it to be worth the ground's shading saved.
+constexpr float kOccluderShare = 0.1f;
+// Below this sine of the sun's height, shadows run too far to follow down to the floor.
+constexpr float kLowestSun = 0.1f;
 
 GpuMesh::InstanceData instanceData(const glm::mat4& world, const Material& material) {
     GpuMesh::InstanceData data;
@@ -164,6 +177,18 @@ GpuMesh::InstanceData instanceData(const glm::mat4& world, const Material& mater
     return data;
 }
 
+// The lowest height (m) of a mesh's bounding box placed in the world.
+float lowestPoint(const GpuMesh& mesh, const glm::mat4& world) {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 at((corner & 1) ? mesh.boundsMax().x : mesh.boundsMin().x,
+                           (corner & 2) ? mesh.boundsMax().y : mesh.boundsMin().y,
+                           (corner & 4) ? mesh.boundsMax().z : mesh.boundsMin().z);
+        lowest = std::min(lowest, (world * glm::vec4(at, 1.0f)).y);
+    }
+    return lowest;
+}
+
 bool drawable(const Mesh* mesh) {
     return mesh != nullptr && !mesh->vertices.empty() && mesh->triangles.size() >= 3;
 }
@@ -172,12 +197,15 @@ bool drawable(const Mesh* mesh) {
 
 std::unique_ptr<MeshPass> MeshPass::create(std::string& error) {
     std::unique_ptr<MeshPass> pass(new MeshPass());
-    const std::string litFragment = shaderSource(kLitFragment);
-    pass->lit_ = GlProgram::build("lit mesh", kLitVertex, litFragment.c_str(), error);
+    const auto lit = [&](const char* name, const char* defines) {
+        const std::string vertex = shaderSource(kLitVertex, defines);
+        const std::string fragment = shaderSource(kLitFragment, defines);
+        return GlProgram::build(name, vertex.c_str(), fragment.c_str(), error);
+    };
+    pass->lit_ = lit("lit mesh", "");
     if (!pass->lit_)
         return nullptr;
-    const std::string groundFragment = shaderSource(kLitFragment, "#define PAINTED_GROUND\n");
-    pass->ground_ = GlProgram::build("painted ground", kLitVertex, groundFragment.c_str(), error);
+    pass->ground_ = lit("painted ground", "#define PAINTED_GROUND\n");
     if (!pass->ground_)
         return nullptr;
     pass->depth_ = GlProgram::build("shadow depth", kDepthVertex, kDepthFragment, error);
@@ -206,7 +234,10 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         const GpuTexture* texture;
         bool vertexColors;
         int ground;
+        DrawStage stage;
         float distance;
+        glm::vec3 centre;  // of the bounding sphere (world, m)
+        float radius;
         GpuMesh::InstanceData data;
     };
     grounds_.clear();
@@ -216,6 +247,8 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     std::vector<Pending> casters;
     const ViewFrustum view(uniforms.viewProjection);
     const ViewFrustum sunView(uniforms.shadowFrustum.viewProjection());
+    // The lowest point of what is in view: no shadow falls below it.
+    float floorY = std::numeric_limits<float>::infinity();
     const auto add = [&](const GpuMesh& mesh, const GpuTexture& texture, const glm::mat4& world,
                          const Material& material, const GpuMesh::InstanceData& data,
                          bool castShadows, bool onTop, int ground) {
@@ -225,14 +258,17 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
         const glm::vec3 centre(world * glm::vec4(mesh.boundsCentre(), 1.0f));
         const float radius = mesh.boundsRadius() * scale;
         const bool seeThrough = material.color.a < kOpaqueAlpha;
-        const Pending p{&mesh,
-                        &texture,
-                        material.useVertexColors,
-                        ground,
-                        glm::distance(uniforms.cameraPosition, centre),
-                        data};
-        if (view.intersectsSphere(centre, radius))
+        const float distance = glm::distance(uniforms.cameraPosition, centre);
+        const DrawStage stage = ground >= 0                          ? DrawStage::Ground
+                                : radius > kOccluderShare * distance ? DrawStage::BeforeGround
+                                                                     : DrawStage::AfterGround;
+        const Pending p{&mesh,  &texture, material.useVertexColors, ground, stage, distance, centre,
+                        radius, data};
+        if (view.intersectsSphere(centre, radius)) {
             (onTop ? overlay : seeThrough ? transparent : opaque).push_back(p);
+            if (!onTop)
+                floorY = std::min(floorY, lowestPoint(mesh, world));
+        }
         if (uniforms.shadows && castShadows && !seeThrough && !onTop &&
             sunView.intersectsSphere(centre, radius)) {
             casters.push_back(p);
@@ -265,16 +301,14 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     }
 
     instances_.clear();
-    // Painted ground last: what stands on it is drawn first, so the ground's hidden pixels
-    // fail the depth test before its costly shading.
     const auto key = [](const auto& p) {
-        return std::make_tuple(p.ground >= 0, p.mesh, p.texture, p.vertexColors, p.ground);
+        return std::make_tuple(p.stage, p.mesh, p.texture, p.vertexColors, p.ground);
     };
     const auto toBatches = [&](const std::vector<Pending>& pending, std::vector<Batch>& batches) {
         batches.clear();
         for (const Pending& p : pending) {
             if (batches.empty() || key(p) != key(batches.back())) {
-                batches.push_back({p.mesh, p.texture, p.vertexColors, p.ground,
+                batches.push_back({p.mesh, p.texture, p.vertexColors, p.ground, p.stage,
                                    instances_.size() * sizeof(GpuMesh::InstanceData), 0});
             }
             instances_.push_back(p.data);
@@ -288,6 +322,15 @@ void MeshPass::prepare(const RenderFrame& frame, const FrameUniforms& uniforms, 
     };
     std::sort(opaque.begin(), opaque.end(), byKeyThenNearest);
     toBatches(opaque, opaque_);
+    // A caster counts only if its shadow can fall where the camera sees shadows: the sphere
+    // swept along the sun's travel down to the lowest thing in view.
+    const ViewFrustum shadowed(uniforms.shadowedViewProjection);
+    const glm::vec3 sun = uniforms.sunDirection;
+    std::erase_if(casters, [&](const Pending& p) {
+        const float drop = -sun.y > kLowestSun ? (p.centre.y + p.radius - floorY) / -sun.y
+                                               : ShadowFrustum::kCasterReach;
+        return !shadowed.intersectsSweptSphere(p.centre, p.radius, sun * std::max(drop, 0.0f));
+    });
     std::sort(casters.begin(), casters.end(),
               [&](const Pending& a, const Pending& b) { return key(a) < key(b); });
     toBatches(casters, shadowCasters_);
@@ -342,7 +385,14 @@ void MeshPass::drawShadows(const FrameUniforms& uniforms) const {
 void MeshPass::drawOpaque(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    drawLit(opaque_, uniforms, shadowMap);
+    const auto afterGround = std::find_if(opaque_.begin(), opaque_.end(), [](const Batch& b) {
+        return b.stage == DrawStage::AfterGround;
+    });
+    drawLit({opaque_.begin(), afterGround}, uniforms, shadowMap);
+    // A software rasteriser starts shading what it has been given, the costly ground, while
+    // the many small meshes after it are still being set up.
+    glFlush();
+    drawLit({afterGround, opaque_.end()}, uniforms, shadowMap);
 }
 
 void MeshPass::drawTransparent(const FrameUniforms& uniforms, const ShadowMap& shadowMap) const {
@@ -365,7 +415,7 @@ void MeshPass::drawOverlay(const FrameUniforms& uniforms, const ShadowMap& shado
     drawLit(overlay_, uniforms, shadowMap);
 }
 
-void MeshPass::drawLit(const std::vector<Batch>& batches, const FrameUniforms& uniforms,
+void MeshPass::drawLit(std::span<const Batch> batches, const FrameUniforms& uniforms,
                        const ShadowMap& shadowMap) const {
     for (const GlProgram* program : {ground_.get(), lit_.get()}) {
         program->use();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,17 +54,21 @@ private:
         std::array<glm::vec3, GroundLayers::kLayers> tints;
         float tileSize;
     };
+    // Opaque meshes in the order drawn: those big on screen, then the painted ground, whose
+    // costly pixels they hide, then the rest.
+    enum class DrawStage { BeforeGround, Ground, AfterGround };
     struct Batch {
         const GpuMesh* mesh;
         const GpuTexture* texture;
         bool vertexColors;
-        int ground;          // index into grounds_, -1 for the material's texture
+        int ground;  // index into grounds_, -1 for the material's texture
+        DrawStage stage;
         std::size_t offset;  // into the instance buffer (bytes)
         GLsizei count;
     };
 
     MeshPass() = default;
-    void drawLit(const std::vector<Batch>& batches, const FrameUniforms& uniforms,
+    void drawLit(std::span<const Batch> batches, const FrameUniforms& uniforms,
                  const ShadowMap& shadowMap) const;
 
     std::unique_ptr<GlProgram> lit_;

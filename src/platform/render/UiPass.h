@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +40,12 @@ private:
         glm::vec2 local;     // from the rectangle's centre (px)
         glm::vec2 halfSize;  // (px)
         float radius;        // corner (px)
-        float mode;          // 0 rectangle, 1 glyph
     };
+    // What a run of quads draws, each kind with a program of its own.
+    enum class Shading { Plain, Image, Glyph };
     struct Range {
-        const GpuTexture* texture;
+        Shading shading;
+        const GpuTexture* texture;  // null for glyphs, which read the atlas
         GLint first;
         GLsizei count;
     };
@@ -52,11 +55,14 @@ private:
     bool build(const UiDrawList& list, TextureCache& textures);
     void addRect(const UiRect& rect, TextureCache& textures);
     bool addText(const UiText& text);
+    // Ends the current run of quads when the next one draws differently.
+    void startRange(Shading shading, const GpuTexture* texture);
     void addQuad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
-                 const glm::vec2& uvMax, const glm::vec4& color, float radius, float mode);
+                 const glm::vec2& uvMax, const glm::vec4& color, float radius);
 
     const FontSet& fonts_;
-    std::unique_ptr<GlProgram> program_;
+    std::array<std::unique_ptr<GlProgram>, 3> programs_;  // by Shading
+    const GpuTexture* plain_ = nullptr;  // the white stand-in for rectangles without a picture
     FontAtlas atlas_;
     GlVertexArray vertexArray_;
     GlBuffer vertexBuffer_;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/ViewFrustum.h"
 
+#include <algorithm>
+
 namespace gw {
 
 ViewFrustum::ViewFrustum(const glm::mat4& m) {
@@ -20,6 +22,17 @@ ViewFrustum::ViewFrustum(const glm::mat4& m) {
 bool ViewFrustum::intersectsSphere(const glm::vec3& centre, float radius) const {
     for (const glm::vec4& plane : planes_) {
         if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius)
+            return false;
+    }
+    return true;
+}
+
+bool ViewFrustum::intersectsSweptSphere(const glm::vec3& centre, float radius,
+                                        const glm::vec3& sweep) const {
+    const glm::vec3 end = centre + sweep;
+    for (const glm::vec4& plane : planes_) {
+        const glm::vec3 normal(plane);
+        if (std::max(glm::dot(normal, centre), glm::dot(normal, end)) + plane.w < -radius)
             return false;
     }
     return true;

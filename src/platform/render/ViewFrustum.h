@@ -16,6 +16,8 @@ public:
 
     // True when the sphere (world, m) may touch the inside; errs on the side of true.
     bool intersectsSphere(const glm::vec3& centre, float radius) const;
+    // The same for the sphere swept from centre to centre + sweep (m).
+    bool intersectsSweptSphere(const glm::vec3& centre, float radius, const glm::vec3& sweep) const;
 
 private:
     std::array<glm::vec4, 6> planes_;  // normal.xyz, distance; inside where dot >= 0

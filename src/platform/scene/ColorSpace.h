@@ -25,9 +25,14 @@ public:
     static glm::vec4 toLinear(const glm::vec4& c) { return {toLinear(glm::vec3(c)), c.w}; }
 
     static constexpr const char* kColorSpaceGlsl = R"(
+// Square roots stand in for the power, which software rasterisers pay dearly for on every
+// pixel: within 0.4 of an 8-bit step of the exact curve.
 vec3 toSrgb(vec3 c) {
     c = clamp(c, 0.0, 1.0);
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+    vec3 s1 = sqrt(c);
+    vec3 s2 = sqrt(s1);
+    vec3 curve = 0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * sqrt(s2);
+    return mix(c * 12.92, curve, step(0.0031308, c));
 }
 vec3 toLinear(vec3 c) {
     return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c));

@@ -17,10 +17,10 @@
 namespace gw {
 namespace {
 
-// A 4 m wall standing on the ground, its face towards -Z at z = 9; optionally a ball flying
-// at it along +Z at `speed`.
+// A 4 m wall standing on the ground, its face towards -Z at z = 9, its collider a hull if
+// `convex`; optionally a ball flying at it along +Z at `speed`.
 std::string wallScene(const std::string& deformation, bool enabled, float speed,
-                      bool filterFirst = true) {
+                      bool filterFirst = true, bool convex = false) {
     const std::string filter =
         R"({"type": "MeshFilter", "fields": {"primitive": "Box", "size": [4, 4, 2]}})";
     const std::string impact = R"({"type": "ImpactDeformation", "enabled": )" +
@@ -31,7 +31,8 @@ std::string wallScene(const std::string& deformation, bool enabled, float speed,
         {"name": "Wall", "position": [0, 2, 10], "components": [)" +
                         components + R"(,
             {"type": "Rigidbody", "fields": {"isKinematic": true}},
-            {"type": "MeshCollider", "fields": {"useFilterMesh": true}}]})";
+            {"type": "MeshCollider", "fields": {"useFilterMesh": true, "convex": )" +
+                        std::string(convex ? "true" : "false") + R"(}}]})";
     if (speed > 0.0f) {
         scene += R"(,
         {"name": "Ball", "position": [0, 2, 6], "components": [
@@ -142,6 +143,40 @@ TEST(ImpactDeformation, CachingOnLoadMakesTheCopyBeforeAnyHitWhateverTheComponen
             return glm::length(glm::vec2(a.x, a.y)) + a.z < glm::length(glm::vec2(b.x, b.y)) + b.z;
         });
         EXPECT_GT(middle->z, -1.0f + 0.05f);
+    }
+}
+
+// A hull shows no hollow: it takes the mesh's own corners, dented alike, so a hit in the face
+// leaves it as it was and one at a corner pulls that corner in.
+TEST(ImpactDeformation, AConvexColliderTakesTheCornersDentedAlike) {
+    struct Case {
+        const char* what;
+        glm::vec3 contact;    // where the hit lands on the front face
+        float nearTheCorner;  // m beyond z = 9 a ray meets the hull at (1.8, 3.8) afterwards
+    };
+    const Case cases[] = {
+        // what, contact, nearTheCorner
+        {"in the middle of the face", {0, 2, 9}, 0.0f},
+        {"at the top right corner", {2, 4, 9}, 0.36f},
+    };
+    for (const Case& c : cases) {
+        test::TestWorld w;
+        w.load(wallScene(R"({"cellSize": 0.25, "dentRadius": 1.0, "maxDent": 0.4,
+                             "forceResistance": 0})",
+                         true, 0.0f, true, true));
+        SceneObject& wall = *w->findObject("Wall");
+        auto* collider = wall.getComponent<MeshCollider>();
+        w.frame();
+        auto* filter = wall.getComponent<MeshFilter>();
+        const std::vector<glm::vec3> drawnBefore = filter->mesh()->vertices;
+        const glm::vec3 contact[] = {c.contact};
+        ASSERT_TRUE(wall.getComponent<ImpactDeformation>()->impact(contact, {0, 0, 1}, 20.0f));
+        w.frame();
+        EXPECT_EQ(collider->mesh()->vertices.size(), 24u) << c.what << ": the box's own corners";
+        EXPECT_GT(deepestDent(*filter, drawnBefore), 0.3f) << c.what << ": the drawn mesh dents";
+        const auto hit = PhysicsSystem::raycast(w.world(), {1.8f, 3.8f, 0}, {0, 0, 1}, 50.0f);
+        ASSERT_TRUE(hit) << c.what;
+        EXPECT_NEAR(hit->distance - 9.0f, c.nearTheCorner, 0.03f) << c.what;
     }
 }
 

@@ -254,6 +254,31 @@ TEST(ColliderPlacement, EveryChangeAboveOrInTheColliderMovesIt) {
          "Load",
          {0, 20},
          1.0f},
+        {"the static post's middle moved",
+         [](test::TestWorld& w) {
+             w->findObject("Post")->getComponent<BoxCollider>()->setCenter({3, 0, 0});
+         },
+         "Post",
+         {3, -10},
+         0.5f},
+        {"the gate went over to the site, which then moved",
+         [](test::TestWorld& w) {
+             w->findObject("Gate")->node().setParent(&w->findObject("Site")->node());
+             w.run(0.1f);
+             w->findObject("Site")->node().setPosition({5, 0, 0});
+         },
+         "Post",
+         {5, -10},
+         0.5f},
+        {"the yard moved, the post's gate stayed in the world's place",
+         [](test::TestWorld& w) {
+             w->findObject("Gate")->node().setParent(nullptr);
+             w.run(0.1f);
+             w->findObject("Yard")->node().setPosition({5, 0, 0});
+         },
+         "Post",
+         {0, -10},
+         0.5f},
     };
     for (const Case& c : cases) {
         test::TestWorld w;

@@ -150,6 +150,15 @@ TEST_F(PhysicsSystemTest, RaysHitOnlyTheNamedLayersAndFollowLayerChanges) {
     object("Roof").setLayer(8);
     hit = PhysicsSystem::raycast(w.world(), high, down, 100.0f, Layers::mask({"SmallObjects"}));
     EXPECT_EQ(&hit->collider->object(), &object("Roof")) << "the new layer counts at once";
+
+    SceneObject& roof = object("Roof");
+    roof.setActive(false);
+    roof.setLayer(0);
+    EXPECT_EQ(&PhysicsSystem::raycast(w.world(), high, down)->collider->object(),
+              &object("Ground"));
+    roof.setActive(true);
+    hit = PhysicsSystem::raycast(w.world(), high, down, 100.0f, Layers::mask({"SmallObjects"}));
+    EXPECT_EQ(&hit->collider->object(), &object("Ground")) << "changed while switched off";
 }
 
 // Like a pickup that disappears as it is touched.

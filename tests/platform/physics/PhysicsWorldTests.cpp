@@ -271,6 +271,30 @@ TEST(PhysicsWorldCollisions, FallingBoxReportsImpactSpeedAndContactsThenParting)
     EXPECT_EQ(log.lines, (Lines{"part ground box"}));
 }
 
+// The contact pools are sized for the missions; past them every contact still counts.
+TEST(PhysicsWorldCollisions, MoreTouchingPairsThanThePoolsHoldAllLand) {
+    constexpr int kSide = 18;  // 324 boxes, each touching the ground
+    PhysicsWorld world;
+    PhysicsCollider ground(world, staticBox("ground", {60, 2, 60}, {0, -1, 0}));
+    std::vector<std::unique_ptr<PhysicsBody>> boxes;
+    std::vector<std::unique_ptr<PhysicsCollider>> colliders;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const glm::vec3 at{2.0f * static_cast<float>(i % kSide) - 17.0f, 0.6f,
+                           2.0f * static_cast<float>(i / kSide) - 17.0f};
+        boxes.push_back(std::make_unique<PhysicsBody>(world, BodySettings{.position = at}));
+        colliders.push_back(std::make_unique<PhysicsCollider>(
+            world,
+            ColliderSettings{
+                .shape = BoxShape{{1, 1, 1}}, .body = boxes.back().get(), .userKey = key("box")}));
+    }
+    EventLog log;
+    for (int i = 0; i < 50; ++i)
+        test::stepAndDispatch(world, log);
+    EXPECT_EQ(log.collisions.size(), boxes.size()) << "one landing per box";
+    for (const auto& box : boxes)
+        EXPECT_NEAR(box->position().y, 0.5f, 0.05f) << "resting on the ground";
+}
+
 TEST(PhysicsWorldCollisions, TheTouchingPartOfACompoundBodyIsNamed) {
     PhysicsWorld world;
     PhysicsBody cart(world, BodySettings{.position = {0, 1, 0}, .kinematic = true});

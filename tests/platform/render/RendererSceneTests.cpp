@@ -65,6 +65,50 @@ TEST_F(SceneTest, NothingCastsAShadowWhenTheSunOrTheBoxSaysNo) {
     }
 }
 
+// A box high up behind the camera, out of its view, with the sun low behind it: its long
+// shadow still falls on the ground ahead, whether that lies level with the camera or sunk 6 m.
+TEST_F(SceneTest, ACasterOutOfViewThrowsItsShadowIntoView) {
+    // height of the ground in view (m)
+    for (const float groundY : {0.0f, -6.0f}) {
+        RenderFrame frame;
+        frame.camera.position = {0.0f, groundY + 3.0f, 0.0f};
+        frame.camera.rotation = lookRotation(frame.camera.position, {0.0f, groundY, 14.0f});
+        frame.camera.fogDensity = 0.0f;
+        frame.sun.direction = glm::normalize(glm::vec3(0.0f, -1.0f, 1.0f));
+        frame.sun.shadowDistance = 60.0f;
+        frame.draws.push_back(
+            {&ground, placed({0.0f, groundY, 14.0f}), {{0.55f, 0.6f, 0.45f, 1.0f}}, true});
+        // 16 m above the ground and 16 m short of the spot, along the sun's 45 degrees.
+        frame.draws.push_back({&box, placed({0.0f, groundY + 16.0f, -2.0f}), {kRed}, true});
+        const Texture image = capture(frame);
+        const std::string path = save(image, "shadow-from-out-of-view.png");
+        const float shadowed = luminance(colorAt(image, toScreen(frame, {0.0f, groundY, 14.0f})));
+        const float lit = luminance(colorAt(image, toScreen(frame, {4.0f, groundY, 14.0f})));
+        EXPECT_LT(shadowed, 0.7f * lit) << "ground " << groundY << " m, see " << path;
+    }
+}
+
+// Indices are stored in two bytes where they suffice: a mesh whose triangles name vertices past
+// 65535 must still show them.
+TEST_F(SceneTest, TheBoxShowsWhateverItsVerticesNumber) {
+    // unused vertices ahead of the box's own
+    for (const std::size_t padding : {std::size_t{0}, std::size_t{70000}}) {
+        Mesh padded;
+        padded.vertices.assign(padding, glm::vec3(0.0f, -50.0f, 0.0f));
+        padded.vertices.insert(padded.vertices.end(), box.vertices.begin(), box.vertices.end());
+        padded.normals.assign(padding, glm::vec3(0.0f, 1.0f, 0.0f));
+        padded.normals.insert(padded.normals.end(), box.normals.begin(), box.normals.end());
+        for (const std::uint32_t index : box.triangles)
+            padded.triangles.push_back(static_cast<std::uint32_t>(padding) + index);
+        RenderFrame frame = fixtureFrame();
+        frame.draws[1].mesh = &padded;
+        const Texture image = capture(frame);
+        const glm::vec3 face = colorAt(image, toScreen(frame, {0.0f, 1.0f, -1.0f}));
+        EXPECT_GT(face.x, 2.5f * face.y)
+            << padding << " vertices ahead, see " << save(image, "padded-box.png");
+    }
+}
+
 TEST_F(SceneTest, SolidColourClearFillsTheBackground) {
     RenderFrame frame;
     frame.camera.clear = ClearMode::SolidColor;
