@@ -122,6 +122,29 @@ TEST_F(MenuFocus, ThePauseScreensButtonsAnswerTheArrowsThatDriveOnTheControlScre
     EXPECT_EQ(w->activeScene().name(), "Menu");
 }
 
+// Escape pauses and Escape again plays on, from the drive screen and from a work screen.
+TEST_F(MenuFocus, EscapeOnThePauseScreenPlaysOn) {
+    ASSERT_TRUE(load(11));
+    ASSERT_TRUE(toControlScreen());
+    for (const bool working : {false, true}) {
+        if (working)
+            press(SDL_SCANCODE_M);
+        const ScreenControl::DrivingMode mode =
+            working ? ScreenControl::DrivingMode::WORKMODE : ScreenControl::DrivingMode::DRIVEMODE;
+        const std::string where = working ? "work screen" : "drive screen";
+        ASSERT_TRUE(controlScreenShownIn(registered<GUIController>(), mode)) << where;
+        for (int pauses = 0; pauses < 3; ++pauses) {
+            press(SDL_SCANCODE_ESCAPE);
+            ASSERT_TRUE(showing<ScreenPause>()) << where;
+            press(SDL_SCANCODE_ESCAPE);
+            EXPECT_FALSE(showing<ScreenPause>()) << where << ", pause " << pauses;
+            EXPECT_TRUE(controlScreenShownIn(registered<GUIController>(), mode))
+                << where << ", pause " << pauses;
+            frames(pauses);
+        }
+    }
+}
+
 // A mission's end starts on the button that goes on: Next after a win, Restart after a loss.
 TEST_F(MenuFocus, TheEndOfAMissionStartsOnTheButtonThatGoesOn) {
     ASSERT_TRUE(load(0));

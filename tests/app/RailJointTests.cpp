@@ -43,8 +43,12 @@ protected:
     }
     // The frame's middle: its two long sides lie either side of it.
     glm::vec3 frameMiddle() {
-        const glm::vec3 left = joint->node().find("StandFrame0")->position();
-        const glm::vec3 right = joint->node().find("StandFrame1")->position();
+        const gw::SceneObject* stand = w->findObject("WeldingStand");
+        EXPECT_NE(stand, nullptr) << "the mission shows where the machine stands";
+        if (!stand)
+            return joint->node().position();
+        const glm::vec3 left = stand->node().find("StandFrame0")->position();
+        const glm::vec3 right = stand->node().find("StandFrame1")->position();
         return (left + right) * 0.5f;
     }
     // The machine stopped facing north, `offset` from the frame's middle, in work mode.

@@ -5,6 +5,8 @@ import math
 
 from .scene import comp, obj
 
+WELDING_LANE_START = (327.8, 80)  # (x, z) m, beside the west track
+
 # Key points (x, z) in metres. The map spans about -600..600 on both axes.
 KEY_POINTS = {
     "DepotGate": (-120, -300),
@@ -16,6 +18,8 @@ KEY_POINTS = {
     "CentralCross": (0, -120),
     "SiteGate": (160, -220),
     "RailCrossing": (300, 60),
+    # In the welding machine's lane beside the west track, south of the rail joint.
+    "WeldingLane": (327.8, 115),
     "QuarryGate": (420, 300),
     "TownSquare": (0, 300),
     "HillFoot": (-240, 400),
@@ -33,6 +37,9 @@ ROADS = [
     ("CentralCross", "SiteGate", [(80, -170)]),
     ("SiteGate", "RailCrossing", [(240, -80)]),
     ("RailCrossing", "QuarryGate", [(360, 180)]),
+    # A spur off the quarry road to where the lane starts, then north up it: a machine that
+    # follows its check points turns into the lane lined up.
+    ("RailCrossing", "WeldingLane", [WELDING_LANE_START]),
     ("CentralCross", "TownSquare", [(0, 100)]),
     ("TownSquare", "HillFoot", [(-120, 360)]),
     ("TipTop", "HillFoot", [(-380, 240), (-320, 300)]),
@@ -92,7 +99,10 @@ def check_point(name, id, position, key, marker, radius=CHECK_POINT_RADIUS):
 
 def build(marker):
     """The route graph: key points, then the paths map with one path per road."""
-    keys = [check_point(name, key_id(name), pos, True, marker)
+    # A key point on a wide road is passed as loosely as the road's way points.
+    wide_keys = {name for road in WIDE_CHECK_POINT_ROADS for name in road}
+    keys = [check_point(name, key_id(name), pos, True, marker,
+                        WIDE_CHECK_POINT_RADIUS if name in wide_keys else CHECK_POINT_RADIUS)
             for name, pos in KEY_POINTS.items()]
     paths = []
     for start, finish, bends in ROADS:

@@ -150,22 +150,26 @@ def standing_tower_crane():
     return models.shown_by("craneTower", crane)
 
 
-def stand_frame():
+def welding_stand():
     """Where the welding machine stands, facing north, with its head over the joint: from the
-    cab a driver cannot see the head, so the frame shows where the machine itself goes. Dashes
+    cab a driver cannot see the head, so a frame shows where the machine itself goes. Dashes
     carry its sides on south to the road, a lane that lines the machine up beside the track
-    long before it gets there: a long machine is not moved sideways at a crawl."""
+    long before it gets there: a long machine is not moved sideways at a crawl. Shown from the
+    mission's start, so the lane is seen from the road on the way in."""
     (x, z), length, width, strip = WELDER_STAND, 7.0, 2.6, 0.15
     sides = [((x - width / 2, z), (strip, 0.03, length)), ((x + width / 2, z), (strip, 0.03, length)),
              ((x, z - length / 2), (width, 0.03, strip)), ((x, z + length / 2), (width, 0.03, strip))]
     frame = [box("StandFrame%d" % i, size, MARK, position=(cx, 0.04, cz), shadows=False)
              for i, ((cx, cz), size) in enumerate(sides)]
-    dash, gap, lane_length = 1.5, 1.5, 45.0
+    dash, gap = 1.5, 1.5
+    # The frame lies about the joint, the lane's start on the map.
+    lane_length = z - length / 2 - (roads.WELDING_LANE_START[1] - RAIL_JOINT[1])
     starts = [z - length / 2 - gap - i * (dash + gap) for i in range(int(lane_length / (dash + gap)))]
     lane = [box("StandLane%d" % (2 * i + j), (strip, 0.03, dash), MARK,
                 position=(side, 0.04, start - dash / 2), shadows=False)
             for i, start in enumerate(starts) for j, side in enumerate((x - width / 2, x + width / 2))]
-    return frame + lane
+    return obj("WeldingStand", id="weldingStand", position=(RAIL_JOINT[0], 0, RAIL_JOINT[1]),
+               active=False, children=frame + lane)
 
 
 def welding_zone():
@@ -173,12 +177,11 @@ def welding_zone():
     return obj("RailJointWeld", id="railJointWeld", layer="Zones", position=(x, 0, z), active=False,
                components=[comp("BoxCollider", size=[2.2, 1.2, 2.4], center=[0, 0.6, 0], isTrigger=True),
                            comp("WeldingZone", id="railJointWeldZone", needTimeToWeld=5)],
-               children=[cylinder("Ring", 1.4, 0.05, MARK, position=(0, 0.3, 0), segments=24)]
-               + stand_frame())
+               children=[cylinder("Ring", 1.4, 0.05, MARK, position=(0, 0.3, 0), segments=24)])
 
 
 def scenery():
-    return [obj("SiteLift", children=[panels_yard(), beam_yard(), welding_zone()])]
+    return [obj("SiteLift", children=[panels_yard(), beam_yard(), welding_zone(), welding_stand()])]
 
 
 def effects():
@@ -221,17 +224,17 @@ def plans():
                               "down on the yellow mark between the columns.",
                               "C gives a view round the hook: drag it to look from above or from "
                               "the side, and zoom with the mouse wheel."]),
-        15: dict(tasks=[reach("DriveToTheRailway", "SiteGate", "RailCrossing", "WM500U_WTW",
+        15: dict(tasks=[reach("DriveToTheRailway", "SiteGate", "WeldingLane", "WM500U_WTW",
                               gate="finishWide"),
                         obj("WeldTheJoint", components=[comp(
                             "TaskWelding", repeatAmount=1, car="WM500U_WTW",
                             zone="railJointWeldZone"),
                             comp("TaskCaption", text="Stop in the frame, then weld")])],
-                 start=roads.key_id("SiteGate"), activate=["train"],
-                 discription=["A rail joint on the line needs welding. Drive the welding machine "
-                              "to the railway crossing.",
-                              "Then leave the road where a yellow lane starts beside the left-hand "
-                              "track, follow it north and stop inside the yellow frame at its end. "
+                 start=roads.key_id("SiteGate"), activate=["train", "weldingStand"],
+                 discription=["A rail joint on the line needs welding. Follow the check points "
+                              "to the railway: a spur off the road leads into a yellow lane "
+                              "beside the track.",
+                              "Follow the lane north and stop inside the yellow frame at its end. "
                               "The welding head on your right then hangs by the joint's ring.",
                               "Press M for work mode: the view turns to the head. Run it out or "
                               "in over the ring with O/L, then hold K to lower it onto the rail "

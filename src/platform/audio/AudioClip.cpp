@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -47,9 +48,13 @@ std::vector<float> resampled(const std::vector<float>& stereo, int fromRate) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {
-    samples_.resize(samples_.size() / 2 * 2);
+AudioClip::AudioClip(std::string name, const std::vector<float>& samples)
+    : name_(std::move(name)), samples_(samples.size() / 2 * 2) {
+    for (std::size_t i = 0; i < samples_.size(); ++i) {
+        // A float WAV may hold NaN: silence, not an undefined conversion.
+        const float scaled = std::isnan(samples[i]) ? 0.0f : std::round(samples[i] * kScale);
+        samples_[i] = static_cast<std::int16_t>(std::clamp(scaled, -kScale, kScale - 1.0f));
+    }
 }
 
 double AudioClip::durationSeconds() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,8 +11,9 @@
 
 namespace gw {
 
-// A sound held in memory in the mixer's format (AudioFormat). Shared and immutable, so a voice can
-// keep playing a clip whose owner has let go of it.
+// A sound held in memory in the mixer's layout (AudioFormat) as 16-bit samples: half the memory
+// of floats, and no coarser than the game's WAV files. Shared and immutable, so a voice can keep
+// playing a clip whose owner has let go of it.
 class AudioClip {
 public:
     struct LoadResult {
@@ -23,18 +25,22 @@ public:
     // and resampled on load.
     [[nodiscard]] static LoadResult load(const std::filesystem::path& path);
 
-    // samples: interleaved stereo at AudioFormat::sampleRate, -1..1; an odd last sample is
-    // dropped.
-    AudioClip(std::string name, std::vector<float> samples);
+    // samples: interleaved stereo at AudioFormat::sampleRate, -1..1 (clamped); an odd last
+    // sample is dropped.
+    AudioClip(std::string name, const std::vector<float>& samples);
 
     const std::string& name() const { return name_; }
-    const std::vector<float>& samples() const { return samples_; }
+    std::size_t sampleCount() const { return samples_.size(); }
+    // -1..1, within 16-bit precision of what the clip was made from.
+    float sample(std::size_t index) const { return static_cast<float>(samples_[index]) / kScale; }
     std::size_t frameCount() const { return samples_.size() / 2; }
     double durationSeconds() const;
 
 private:
+    static constexpr float kScale = 32768.0f;
+
     std::string name_;
-    std::vector<float> samples_;
+    std::vector<std::int16_t> samples_;
 };
 
 }  // namespace gw

@@ -120,8 +120,8 @@ bool AudioMixer::advance(Voice& voice, double frames) {
 }
 
 bool AudioMixer::mixVoice(Voice& voice, float targetGain, std::span<float> out) {
-    const std::vector<float>& samples = voice.clip->samples();
-    const std::size_t length = voice.clip->frameCount();
+    const AudioClip& clip = *voice.clip;
+    const std::size_t length = clip.frameCount();
     const std::size_t frames = out.size() / 2;
     const float startGain = voice.appliedGain;
     voice.appliedGain = targetGain;
@@ -134,8 +134,8 @@ bool AudioMixer::mixVoice(Voice& voice, float targetGain, std::span<float> out) 
         const float gain =
             startGain + (targetGain - startGain) * static_cast<float>(frame + 1) / frames;
         for (std::size_t channel = 0; channel < 2; ++channel) {
-            const float a = samples[i * 2 + channel];
-            const float b = samples[j * 2 + channel];
+            const float a = clip.sample(i * 2 + channel);
+            const float b = clip.sample(j * 2 + channel);
             out[frame * 2 + channel] += (a + (b - a) * t) * gain;
         }
         if (!advance(voice, voice.pitch)) {

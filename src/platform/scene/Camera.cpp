@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/scene/Camera.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "platform/core/MathCodecs.h"
 #include "platform/core/World.h"
 #include "platform/ui/Display.h"
@@ -18,6 +22,32 @@ struct Matrices {
     glm::mat4 projection;
     glm::vec2 screen;
 };
+
+// The world's switched-on cameras, so that finding the main one needs no walk of the scene.
+struct LiveCameras {
+    std::vector<Camera*> cameras;
+};
+
+// Where an object comes in the order searches walk: the active scene, then the one that
+// survives loads; each depth first, parents before children.
+std::vector<int> hierarchyPlace(const SceneObject& object) {
+    std::vector<int> place;
+    for (const Node* n = &object.node(); n; n = n->parent())
+        place.push_back(n->siblingIndex());
+    place.push_back(object.scene().persistent() ? 1 : 0);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+bool comesBefore(const Camera& a, const Camera& b) {
+    if (&a.object() != &b.object())
+        return hierarchyPlace(a.object()) < hierarchyPlace(b.object());
+    for (const auto& c : a.object().components()) {
+        if (c.get() == &a || c.get() == &b)
+            return c.get() == &a;
+    }
+    return false;
+}
 
 Matrices matricesOf(const Camera& camera) {
     const glm::vec2 screen = Display::sizeOf(camera.world());
@@ -52,18 +82,29 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::main(const World& world) {
+    const auto* live = world.service<LiveCameras>();
+    if (!live)
+        return nullptr;
     Camera* found = nullptr;
-    world.forEachActiveObject([&](SceneObject& object) {
-        if (found || !object.compareTag("MainCamera"))
-            return;
-        for (Camera* camera : object.getComponents<Camera>()) {
-            if (camera->isActiveAndEnabled()) {
-                found = camera;
-                return;
-            }
-        }
-    });
+    for (Camera* camera : live->cameras) {
+        if (camera->object().compareTag("MainCamera") && (!found || comesBefore(*camera, *found)))
+            found = camera;
+    }
     return found;
+}
+
+void Camera::onEnable() {
+    auto* live = world().service<LiveCameras>();
+    if (!live) {
+        world().setService(std::make_shared<LiveCameras>());
+        live = world().service<LiveCameras>();
+    }
+    live->cameras.push_back(this);
+}
+
+void Camera::onDisable() {
+    if (auto* live = world().service<LiveCameras>())
+        std::erase(live->cameras, this);
 }
 
 CameraView Camera::view() const {

@@ -41,6 +41,10 @@ public:
     // Window pixels (the world's Display) from the top left; z is the distance in front (m).
     glm::vec3 worldToScreenPoint(const glm::vec3& world) const;
     CameraMath::Ray screenPointToRay(const glm::vec2& screenPoint) const;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 std::span<const EnumEntry> enumEntries(Camera::ClearFlags);

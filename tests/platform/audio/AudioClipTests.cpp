@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ namespace {
 using test::wavBytes;
 using test::WavEncoding;
 using testing::HasSubstr;
+
+// Half of one 16-bit step: the most a held sample may differ from the file's.
+constexpr float kHalfStep = 0.5f / 32768.0f;
 
 class AudioClipFiles : public testing::Test {
 protected:
@@ -39,9 +43,9 @@ protected:
 };
 
 void expectSamples(const AudioClip& clip, const std::vector<float>& expected, float tolerance) {
-    ASSERT_EQ(clip.samples().size(), expected.size());
+    ASSERT_EQ(clip.sampleCount(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(clip.samples()[i], expected[i], tolerance) << "sample " << i;
+        EXPECT_NEAR(clip.sample(i), expected[i], tolerance) << "sample " << i;
     }
 }
 
@@ -73,10 +77,10 @@ TEST_F(AudioClipFiles, EightBitUnsignedIsCentred) {
 
 TEST_F(AudioClipFiles, FloatSamplesPassThrough) {
     const auto path = write("float.wav", wavBytes(WavEncoding::Float, 1, AudioFormat::sampleRate,
-                                                  32, test::floatSamples({0.125f, -0.75f})));
+                                                  32, test::floatSamples({0.1f, -0.75f})));
     const auto result = AudioClip::load(path);
     ASSERT_TRUE(result.clip) << result.error;
-    expectSamples(*result.clip, {0.125f, 0.125f, -0.75f, -0.75f}, 1e-6f);
+    expectSamples(*result.clip, {0.1f, 0.1f, -0.75f, -0.75f}, kHalfStep);
 }
 
 TEST_F(AudioClipFiles, OtherRatesAreResampledKeepingLength) {
@@ -92,8 +96,8 @@ TEST_F(AudioClipFiles, OtherRatesAreResampledKeepingLength) {
     const AudioClip& clip = *result.clip;
     ASSERT_EQ(clip.frameCount(), 200u) << "no frames lost at the end";
     EXPECT_NEAR(clip.durationSeconds(), 100.0 / (AudioFormat::sampleRate / 2), 1e-9);
-    EXPECT_NEAR(clip.samples()[2 * 10], 5 * 200 / 32768.0f, 1e-3f) << "frame 10 = source 5";
-    EXPECT_NEAR(clip.samples()[2 * 11], 5.5f * 200 / 32768.0f, 1e-3f) << "interpolated";
+    EXPECT_NEAR(clip.sample(2 * 10), 5 * 200 / 32768.0f, 1e-3f) << "frame 10 = source 5";
+    EXPECT_NEAR(clip.sample(2 * 11), 5.5f * 200 / 32768.0f, 1e-3f) << "interpolated";
 }
 
 struct BadFileCase {
@@ -155,7 +159,33 @@ TEST(AudioClip, ShippedSoundsLoadAtTheirLengths) {
 TEST(AudioClip, OddSampleCountDropsTheHalfFrame) {
     const AudioClip clip("odd", {0.1f, 0.2f, 0.3f});
     EXPECT_EQ(clip.frameCount(), 1u);
-    EXPECT_EQ(clip.samples().size(), 2u);
+    EXPECT_EQ(clip.sampleCount(), 2u);
+}
+
+TEST(AudioClip, SamplesAreHeldToSixteenBits) {
+    struct Case {
+        const char* what;
+        float in;
+        float out;
+    };
+    const float step = 1.0f / 32768.0f;
+    const std::vector<Case> cases = {
+        //   what                       in                 held as
+        {"silence", 0.0f, 0.0f},
+        {"half scale is exact", -0.5f, -0.5f},
+        {"rounds to the nearer step", 0.3f * step, 0.0f},
+        {"rounds up past half a step", 0.7f * step, step},
+        {"full scale down", -1.0f, -1.0f},
+        {"full scale up loses one step", 1.0f, 1.0f - step},
+        {"too loud is clamped", 3.0f, 1.0f - step},
+        {"too loud below is clamped", -3.0f, -1.0f},
+        {"not a number is silence", std::numeric_limits<float>::quiet_NaN(), 0.0f},
+    };
+    for (const Case& c : cases) {
+        const AudioClip clip("one", {c.in, c.in});
+        EXPECT_EQ(clip.sample(0), c.out) << c.what;
+        EXPECT_EQ(clip.sample(1), c.out) << c.what;
+    }
 }
 
 }  // namespace

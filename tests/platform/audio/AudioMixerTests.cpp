@@ -46,7 +46,8 @@ void expectNear(const std::vector<float>& actual, const std::vector<float>& expe
                 const char* what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(actual[i], expected[i], 1e-5f) << what << ", frame " << i;
+        // Clips hold 16-bit samples: the mix is within one step of the exact sum.
+        EXPECT_NEAR(actual[i], expected[i], 1.0f / 32768.0f) << what << ", frame " << i;
     }
 }
 

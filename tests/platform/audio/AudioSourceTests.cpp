@@ -57,7 +57,7 @@ TEST_F(AudioSourceWorld, AuthoredFieldsReachTheMixer) {
     std::vector<float> out(2 * 8);
     audio.mixer().mix(out);
     for (std::size_t frame = 0; frame < 8; ++frame) {
-        EXPECT_NEAR(out[frame * 2], clip->samples()[frame * 4] * 0.5f, 1e-6f)
+        EXPECT_NEAR(out[frame * 2], clip->sample(frame * 4) * 0.5f, 1e-6f)
             << "half volume, every second frame at pitch 2; frame " << frame;
     }
 }

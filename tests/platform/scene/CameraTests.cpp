@@ -34,9 +34,18 @@ TEST_F(CameraTest, MainIsTheFirstLiveCameraTaggedMainCamera) {
     w->makeCurrent();
     EXPECT_EQ(Camera::main(), main);
 
-    w->findObject("Chase")->setActive(false);
+    SceneObject& chase = *w->findObject("Chase");
+    SceneObject& later = *w->findObject("Later");
+    chase.setActive(false);
     EXPECT_EQ(Camera::main(w.world())->object().name(), "Later") << "camera switching";
-    w->findObject("Later")->setActive(false);
+    chase.setActive(true);
+    EXPECT_EQ(Camera::main(w.world()), &*chase.getComponent<Camera>())
+        << "switched on last, it still comes first in the scene";
+    later.node().setSiblingIndex(0);
+    EXPECT_EQ(Camera::main(w.world())->object().name(), "Later") << "moved to the front";
+    later.setTag("Untagged");
+    EXPECT_EQ(Camera::main(w.world())->object().name(), "Chase") << "no longer tagged";
+    chase.setActive(false);
     EXPECT_EQ(Camera::main(w.world()), nullptr);
 }
 
