@@ -115,6 +115,23 @@ TEST_F(PileField, TheWorkViewShowsTheDrillAndTheRingItIsSlewedOver) {
     }
 }
 
+// Parked on the marking, a newcomer presses M before slewing: the work view must already show
+// the ring of the first pile, the only one out while it is undrilled, or it is found only by
+// looking round.
+TEST_F(PileField, TheWorkViewShowsTheFirstRingBeforeTheDrillIsSlewed) {
+    frames(240);  // the camera comes round to the work view
+    const gw::Node* spot = w->findObject("PileField")->node().find("Pile0");
+    ASSERT_NE(spot, nullptr);
+    const glm::vec3 ring = spot->position();
+    const glm::vec3 toEye = gw::Camera::main(w.world())->node().position() - ring;
+    const glm::vec3 near = glm::normalize(glm::vec3(toEye.x, 0.0f, toEye.z));
+    for (const float side : {1.3f, -1.3f}) {
+        const glm::vec3 edge = ring + near * side;
+        EXPECT_TRUE(onTheOpenView(edge)) << "the ring's edge " << side << " m towards the eye";
+        EXPECT_EQ(partHiding(edge), "") << "the ring's edge " << side << " m towards the eye";
+    }
+}
+
 TEST_F(PileField, TheDrillDigsTheFieldAndLocksTheModeButtonWhileInTheGround) {
     const float undug = lowestSoil();
     ASSERT_TRUE(working());

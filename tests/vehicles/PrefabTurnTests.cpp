@@ -1,6 +1,6 @@
 // Copyright (c) Groundworks developers.
 // SPDX-License-Identifier: MIT
-// The game's road machines on flat ground: pulling away from rest, and turned at walking pace
+// The game's machines on wheels, on flat ground: pulling away from rest, and turned at walking pace
 // with the steering held.
 #include <algorithm>
 #include <cmath>
@@ -21,15 +21,23 @@ using namespace Construction;
 const char* const roadMachineYard = R"({"objects": [
     {"name": "Main", "components": [{"type": "MainController", "fields": {"controllers": ["gui", "player"]}}]},
     {"id": "gui", "name": "Gui", "components": [{"type": "GUIController"}]},
-    {"id": "player", "name": "Player", "components": [{"type": "PlayerController", "fields": {"cars": ["lorry", "mixer", "pump"]}}]},
+    {"id": "player", "name": "Player", "components": [{"type": "PlayerController", "fields": {"cars": ["lorry", "mixer", "pump", "sphereCrane", "truckBig", "belaz", "loader"]}}]},
     {"name": "Ground", "position": [0, -1, 0], "components": [{"type": "BoxCollider", "fields": {"size": [600, 2, 600]}}]},
     {"prefab": "prefabs/lorry.json", "id": "lorry", "position": [0, 0.3, 0]},
     {"prefab": "prefabs/concreteMixer.json", "id": "mixer", "position": [40, 0.3, 0]},
     {"prefab": "prefabs/concretePump.json", "id": "pump", "position": [80, 0.3, 0]},
+    {"prefab": "prefabs/autoCraneWithSphere.json", "id": "sphereCrane", "position": [160, 0.3, 0]},
+    {"prefab": "prefabs/truckBig.json", "id": "truckBig", "position": [200, 0.3, 0]},
+    {"prefab": "prefabs/belaz.json", "id": "belaz", "position": [240, 0.3, 0]},
+    {"prefab": "prefabs/frontLoader.json", "id": "loader", "position": [-40, 0.3, 0]},
     {"id": "start", "name": "Start", "position": [0, 0, 0]},
     {"name": "LorryDrive", "components": [{"type": "ScreenControl", "fields": {"type": "Track", "ScreenMode": "DRIVEMODE"}}]},
     {"name": "MixerDrive", "components": [{"type": "ScreenControl", "fields": {"type": "ConcreteMixer", "ScreenMode": "DRIVEMODE"}}]},
-    {"name": "PumpDrive", "components": [{"type": "ScreenControl", "fields": {"type": "СoncretePump", "ScreenMode": "DRIVEMODE"}}]}]})";
+    {"name": "PumpDrive", "components": [{"type": "ScreenControl", "fields": {"type": "СoncretePump", "ScreenMode": "DRIVEMODE"}}]},
+    {"name": "SphereCraneDrive", "components": [{"type": "ScreenControl", "fields": {"type": "AutoCraneWithSphere", "ScreenMode": "DRIVEMODE"}}]},
+    {"name": "TruckBigDrive", "components": [{"type": "ScreenControl", "fields": {"type": "TruckBig", "ScreenMode": "DRIVEMODE"}}]},
+    {"name": "BelazDrive", "components": [{"type": "ScreenControl", "fields": {"type": "Belaz", "ScreenMode": "DRIVEMODE"}}]},
+    {"name": "LoaderDrive", "components": [{"type": "ScreenControl", "fields": {"type": "FrontLoader", "ScreenMode": "DRIVEMODE"}}]}]})";
 
 class PrefabTurn : public gw::test::PrefabYard {
 protected:
@@ -148,7 +156,7 @@ TEST_F(PrefabTurn, RoadMachinesTurnOnTheCircleTheirLockGivesAtWalkingPace) {
 
 // A newcomer parks a truck in bursts of gas. One that crawls off for seconds reads as a broken
 // machine; one that rolls on for tens of metres off the gas overshoots its mark. A heavy truck
-// pulls away a little slower than the lorry and slows off the gas as the lorry does.
+// or a crane pulls away a little slower than the lorry and slows off the gas as the lorry does.
 TEST_F(PrefabTurn, RoadMachinesPullAwayAndSlowOffTheGasLikeTrucks) {
     struct Case {
         CarType type;
@@ -160,6 +168,10 @@ TEST_F(PrefabTurn, RoadMachinesPullAwayAndSlowOffTheGasLikeTrucks) {
         {CarType::Track, 22.0f, 32.0f, 30.0f},
         {CarType::ConcreteMixer, 17.0f, 24.0f, 30.0f},
         {CarType::СoncretePump, 17.0f, 24.0f, 30.0f},
+        {CarType::AutoCraneWithSphere, 17.0f, 24.0f, 30.0f},
+        {CarType::TruckBig, 15.0f, 24.0f, 30.0f},
+        {CarType::Belaz, 11.0f, 20.0f, 30.0f},  // the quarry's 30 t hauler, on tall tyres
+        {CarType::FrontLoader, 14.0f, 24.0f, 30.0f},
     };
     for (const Case& c : cases) {
         place(c.type);

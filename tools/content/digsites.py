@@ -171,7 +171,7 @@ def stone_pile():
     goes from the top with every load taken."""
     # Mounds one inside the next, the biggest last: each load taken shrinks the pile.
     parts = [obj("Heap%d" % i, active=False, components=[comp("PartOfContent", id="pileHeap%d" % i)],
-                 children=[sphere("Mound", 1, STONE) |
+                 children=[sphere("Mound", 1, STONE, segments=12, rings=8) |
                            {"scale": [1.4 + 0.5 * i, 0.7 + 0.35 * i, 1.4 + 0.5 * i]}])
              for i in range(PILE_PARTS)]
     stones = obj("Stones", active=False, components=[
@@ -192,7 +192,7 @@ def hill_site():
     """Mission 8: the zone the loader tips its stone into, and the hill that grows there, one
     layer a delivery; the zone goes once the hill is whole."""
     layers = [obj("Layer%d" % i, active=False, components=[comp("PartOfContent", id="hillLayer%d" % i)],
-                  children=[sphere("Mound", 1, STONE, position=(0, 0, 0)) |
+                  children=[sphere("Mound", 1, STONE, position=(0, 0, 0), segments=12, rings=8) |
                             {"scale": [2.2 + 1.2 * i, 1.0 + 0.8 * i, 2.2 + 1.2 * i]}])
               for i in range(HILL_PARTS)]
     hill = obj("Hill", active=False, components=[comp(

@@ -206,7 +206,11 @@ def auto_crane_with_hook():
                      comp("TrosController", hook="hook", tross="ropeAnchor",
                           trossRenderer="ropeLine"),
                      comp("WorkView", target="workViewPoint", distance=CRANE_WORK_VIEW[0],
-                          height=CRANE_WORK_VIEW[1])])
+                          height=CRANE_WORK_VIEW[1])],
+        # Engine braking holds the standing chassis still along its length, and the paid-out
+        # hook then hangs up to 1.3 m off plumb; until the rope settles on a held chassis the
+        # crane keeps its gentle drive and rolls on off the gas.
+        engineBraking=0)
 
 
 # The boom's lifting ram: its base on the tower, its end under the boom (the boom's frame).

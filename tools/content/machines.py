@@ -33,16 +33,16 @@ def wheel(name, x, y, z, radius, width):
                 position=(radius * 0.97 * math.sin(a), 0, radius * 0.97 * math.cos(a)),
                 rotation=(0, math.degrees(a), 0))
             for i, a in ((i, 2 * math.pi * i / 18) for i in range(18))]
-    bolts = [cylinder("Bolt%d" % i, 0.035, 0.06, CHROME, segments=8,
+    bolts = [cylinder("Bolt%d" % i, 0.035, 0.06, CHROME, segments=6,
                       position=(radius * 0.3 * math.sin(a), face + out * 0.03,
                                 radius * 0.3 * math.cos(a)))
              for i, a in ((i, 2 * math.pi * i / 6) for i in range(6))]
     return obj(name, position=(x, y, z), children=[
         cylinder("Tyre", radius * 0.93, width, TYRE, rotation=(0, 0, 90), segments=28, children=[
             cylinder("Rim", radius * 0.62, width + 0.02, RIM, segments=24),
-            cylinder("Hub", radius * 0.4, width + 0.06, STEEL, segments=16),
+            cylinder("Hub", radius * 0.4, width + 0.06, STEEL, segments=12),
             cylinder("Cap", radius * 0.16, 0.06, CHROME, position=(0, face + out * 0.05, 0),
-                     segments=12)] + lugs + bolts)])
+                     segments=8)] + lugs + bolts)])
 
 
 def wheel_settings(node, radius, rest, steered=False, driven=True, handbrake=False, visual=True):

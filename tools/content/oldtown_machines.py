@@ -6,7 +6,7 @@ from .lift_machines import crane_house
 from .machines import (DARK, STEEL, YELLOW, cylinder_barrel, cylinder_pistons, cylinder_rod,
                        hydraulics, markers)
 from .models import modelled_prefabs
-from .quarry_machines import wheeled_machine
+from .quarry_machines import drive_torque, wheeled_machine
 from .scene import comp, obj
 from .shapes import box, cylinder, sphere
 
@@ -103,7 +103,7 @@ def auto_crane_with_sphere():
               children=cab_details((2.5, 1.8, 1.6)))
     return wheeled_machine(
         "AutoCraneWithSphere", "AutoCraneWithSphere", 22000, ((2.6, 1.6, 9.0), (0, 1.5, 0)),
-        (0, 1.0, 0), 18000, 30, [
+        (0, 1.0, 0), drive_torque(22000), 30, [
             ("FrontLeft", -1.1, 3.0, 0.65, 0.5, True),
             ("FrontRight", 1.1, 3.0, 0.65, 0.5, True),
             ("RearLeft", -1.1, -2.6, 0.65, 0.5, False),

@@ -22,7 +22,7 @@ TOWER_HEIGHT = 1.25
 DRILL_REACH = 3.9  # m from the slewing axis to the drill
 DRILL_TAG = "Drill"  # the bit's volume, which the pile positions' drill zones look for
 IN_DIG_ZONE = "InDigZone"  # the bit's message on entering a dig zone
-PILE_VIEW_YAW = -50  # degrees the pile driver's work view looks from, off straight behind
+PILE_VIEW_YAW = 50  # degrees the pile driver's work view looks from, off straight behind
 
 
 def concrete_stream(name, length, width):
@@ -129,8 +129,9 @@ def pile_driver():
             comp("WorkView", target="workViewPoint", distance=14, height=6)])
     # Driving, the cameras look on from straight behind, so what is ahead on the screen is
     # ahead of the tracks. At work they follow the tower round and look at the drill's foot
-    # from behind its right, where neither the mast nor the cab hides the drill or the ring it
-    # is slewed over.
+    # from behind its left, where neither the mast nor the cab hides the drill or the ring it
+    # is slewed over, and where the first pile's ring, on the left, shows clear of the tower
+    # before the drill is slewed.
     tower["children"].append(obj("WorkViewPoint", id="workViewPoint",
                                  position=(0, 2.0 - TOWER_HEIGHT, DRILL_REACH),
                                  rotation=(0, PILE_VIEW_YAW, 0)))

@@ -10,6 +10,17 @@ from .shapes import box
 SOIL = [0.5, 0.36, 0.22, 1]
 STONE = [0.55, 0.53, 0.5, 1]
 
+# Drive and engine braking at the wheels per tonne of machine, N·m. The machines on wheels pull
+# away about as the site's trucks do and slow off the gas, where they had crawled off and then
+# coasted 40 m past where the gas was let go.
+WHEELED_TORQUE_PER_TONNE = 1000
+WHEELED_ENGINE_BRAKING_PER_TONNE = 550
+
+
+def drive_torque(mass):
+    """The engine torque, N·m, for a machine on wheels of `mass` kg."""
+    return WHEELED_TORQUE_PER_TONNE * mass // 1000
+
 
 def wheeled_machine(name, car_type, mass, collider, centre_of_mass, torque, top_speed, wheels,
                     children, controllers=(), **physics):
@@ -21,6 +32,7 @@ def wheeled_machine(name, car_type, mass, collider, centre_of_mass, torque, top_
                     suspensionStiffness=70, suspensionDampingRatio=0.6, suspensionTravel=0.3,
                     maxSteerAngle=30)
     settings.update(physics)
+    settings.setdefault("engineBraking", WHEELED_ENGINE_BRAKING_PER_TONNE * mass // 1000)
     return {"object": obj(name, id="root", tag="Player", components=[
         comp("Vehicle", carType=car_type, currentDriveMode="DRIVEMODE", cameraTarget="cameraTarget"),
         comp("Rigidbody", mass=mass, angularDrag=0.5, centerOfMass=list(centre_of_mass)),
@@ -160,7 +172,7 @@ def truck_big():
     door = obj("Tailgate", id="tailgate", position=(0, 3.2, -3.3), children=[
         box("Gate", (3.0, 1.3, 0.15), [0.8, 0.38, 0.08, 1], position=(0, -0.65, 0))])
     return wheeled_machine("TruckBig", "TruckBig", 18000, ((3.0, 2.0, 8.0), (0, 1.9, 0)),
-                           (0, 1.0, 0), 16000, 45, TRUCK_BIG_WHEELS,
+                           (0, 1.0, 0), drive_torque(18000), 45, TRUCK_BIG_WHEELS,
                            truck_big_frame() +
                            [body, door, obj("AnchorOnCar", id="anchorOnCar", position=(0, 1.5, 0.4)),
                             tip_cylinder()]
@@ -188,7 +200,7 @@ def belaz():
     cab = box("Cab", (1.6, 1.8, 1.8), YELLOW, position=(-1.2, 3.4, 3.7), children=[
         box("Windscreen", (1.4, 0.8, 0.06), GLASS, position=(0, 0.3, 0.91), shadows=False)])
     return wheeled_machine("Belaz", "Belaz", 30000, ((4.2, 2.4, 9.0), (0, 2.2, 0)), (0, 1.2, 0),
-                           26000, 40, [
+                           drive_torque(30000), 40, [
                                ("FrontLeft", -1.7, 3.4, 0.95, 0.8, True),
                                ("FrontRight", 1.7, 3.4, 0.95, 0.8, True),
                                ("RearLeft", -1.7, -2.4, 0.95, 0.9, False),
@@ -228,7 +240,7 @@ def front_loader():
     cab = box("Cab", (1.8, 1.8, 1.8), YELLOW, position=(0, 2.9, -0.6), children=[
         box("Glass", (1.6, 1.0, 0.06), GLASS, position=(0, 0.3, 0.91), shadows=False)])
     return wheeled_machine("FrontLoader", "FrontLoader", 16000, ((2.6, 1.8, 6.0), (0, 1.5, -0.4)),
-                           (0, 0.9, -0.4), 14000, 30, [
+                           (0, 0.9, -0.4), drive_torque(16000), 30, [
                                ("FrontLeft", -1.1, 1.2, 0.75, 0.55, True),
                                ("FrontRight", 1.1, 1.2, 0.75, 0.55, True),
                                ("RearLeft", -1.1, -2.0, 0.75, 0.55, False),

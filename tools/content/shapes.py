@@ -13,7 +13,7 @@ def material(colour, texture=None, scale=None):
 
 
 def mesh(primitive, colour, size=None, radius=None, height=None, shadows=True, texture=None,
-         texture_scale=None, segments=None):
+         texture_scale=None, segments=None, rings=None):
     fields = {"primitive": primitive}
     if size is not None:
         fields["size"] = list(size)
@@ -23,6 +23,8 @@ def mesh(primitive, colour, size=None, radius=None, height=None, shadows=True, t
         fields["height"] = height
     if segments is not None:
         fields["segments"] = segments
+    if rings is not None:
+        fields["rings"] = rings
     return [comp("MeshFilter", **fields),
             comp("MeshRenderer", material=material(colour, texture, texture_scale),
                  castShadows=shadows)]
@@ -46,7 +48,10 @@ def cylinder(name, radius, height, colour, position=(0, 0, 0), rotation=None, ch
                children=children)
 
 
-def sphere(name, radius, colour, position=(0, 0, 0), children=None, id=None, extra=None):
-    comps = mesh("Sphere", colour, radius=radius)
+def sphere(name, radius, colour, position=(0, 0, 0), children=None, id=None, extra=None,
+           segments=None, rings=None):
+    """segments and rings default to the engine's smooth sphere; squashed or small ones read the
+    same with far fewer, and every triangle costs vertex work each frame."""
+    comps = mesh("Sphere", colour, radius=radius, segments=segments, rings=rings)
     comps += extra or []
     return obj(name, id=id, position=position, components=comps, children=children)

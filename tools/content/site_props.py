@@ -218,7 +218,8 @@ def hole_edge():
     boards = [box("Edge%d" % i, (2.3, 0.14, 0.16), WOOD, position=(x, 0.12, z),
                   rotation=(0, 90 * (i % 2), 0))
               for i, (x, z) in enumerate(((0, 1.08), (1.08, 0), (0, -1.08), (-1.08, 0)))]
-    heaps = [dict(sphere("Heap%d" % i, 0.9, SOIL, position=(x, 0.05, z)), scale=[1.2, 0.35, 0.8])
+    heaps = [dict(sphere("Heap%d" % i, 0.9, SOIL, position=(x, 0.05, z), segments=12, rings=8),
+                  scale=[1.2, 0.35, 0.8])
              for i, (x, z) in enumerate(((2.3, 0.6), (2.1, -1.0)))]
     return boards + heaps
 

@@ -114,7 +114,7 @@ def building(name, x, z, w, d, h, colour=WALL, roof=ROOF, yaw=0):
 
 def tree_parts(scale):
     return [cylinder("Trunk", 0.25 * scale, 2.4 * scale, BARK, position=(0, 1.2 * scale, 0), segments=8),
-            sphere("Crown", 1.6 * scale, LEAF, position=(0, 3.4 * scale, 0))]
+            sphere("Crown", 1.6 * scale, LEAF, position=(0, 3.4 * scale, 0), segments=12, rings=8)]
 
 
 def depot():

@@ -106,7 +106,19 @@ void PhysicsBody::moveKinematic(const glm::vec3& position, const glm::quat& rota
         return;
     }
     // Bullet derives the kinematic velocity from the interpolation transform left unchanged.
-    body_->setWorldTransform(toBulletFrame(position, glm::normalize(rotation)));
+    const btTransform to = toBulletFrame(position, glm::normalize(rotation));
+    const btTransform& from = body_->getWorldTransform();
+    const bool moved =
+        !(to.getOrigin() == from.getOrigin()) || !(to.getRotation() == from.getRotation());
+    body_->setWorldTransform(to);
+    // A kinematic body joins no island, so what hangs on it sleeps on unless woken here.
+    if (moved) {
+        for (PhysicsJoint* joint : joints_) {
+            joint->body_->wakeUp();
+            if (joint->connectedBody_)
+                joint->connectedBody_->wakeUp();
+        }
+    }
     if (inWorld_)
         world_->world_->updateSingleAabb(body_.get());
     syncTriggers();

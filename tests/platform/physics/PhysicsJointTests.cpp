@@ -124,5 +124,30 @@ TEST(PhysicsJoint, JointWithoutABodyHoldsNothing) {
     EXPECT_EQ(joint.connectedAnchor(), glm::vec3(1, 2, 3));
 }
 
+// A load asleep on a kinematic carrier (a crane's rope top on its boom) wakes when the carrier
+// is moved and goes along.
+TEST(PhysicsJoint, ABodyAsleepOnAKinematicCarrierWakesWhenTheCarrierMoves) {
+    PhysicsWorld world;
+    Block carrier(world, {0, 5, 0});
+    carrier.body.setKinematic(true);
+    Block load(world, {0, 3, 0});
+    PhysicsJoint rope(world, JointSettings{.type = JointType::Hinge,
+                                           .body = &load.body,
+                                           .connectedBody = &carrier.body,
+                                           .anchor = {0, 2, 0},
+                                           .axis = {0, 0, 1}});
+    run(world, 4.0f);
+    ASSERT_TRUE(load.body.isSleeping()) << "the load came to rest";
+    for (int i = 1; i <= 50; ++i) {
+        carrier.body.moveKinematic({0.04f * static_cast<float>(i), 5, 0}, glm::quat(1, 0, 0, 0));
+        world.step(kStep);
+    }
+    world.step(kStep);
+    EXPECT_FALSE(load.body.isSleeping());
+    EXPECT_LT(glm::distance(load.pointOf({0, 2, 0}), carrier.body.position()), 0.05f)
+        << "the load still hangs on its carrier";
+    EXPECT_GT(load.body.position().x, 1.0f) << "and went along with it";
+}
+
 }  // namespace
 }  // namespace gw
